@@ -1,0 +1,92 @@
+// TControl: the base of every control: bounds within its parent, visibility, enabled
+// flag, cursor and hint, invalidation, and the mouse hooks the form calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/canvas.h"
+#include "toolkit/geometry.h"
+#include "toolkit/ports.h"
+
+namespace tk {
+
+class TForm;
+
+class TControl {
+ public:
+  // parent nullptr: the control lies on the form's client area. A windowed control (a
+  // window of its own) lies above every plain control of the same parent.
+  TControl(TForm& form, TControl* parent, Rect bounds, bool windowed);
+  virtual ~TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  int Left() const { return bounds_.left; }
+  int Top() const { return bounds_.top; }
+  int Width() const { return bounds_.width; }
+  int Height() const { return bounds_.height; }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetBounds(Rect bounds);
+  Rect BoundsRect() const { return bounds_; }  // in the parent's client coordinates
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  TCursor Cursor = crDefault;
+  std::string Hint;
+  bool ShowHint = false;
+
+  TControl* Parent() const { return parent_; }
+  const std::vector<TControl*>& Children() const { return children_; }
+  bool Windowed() const { return windowed_; }
+  TForm& Form() const { return form_; }
+
+  // The control's rectangle in the playfield, and the part of it its parents let show.
+  Rect ScreenRect() const;
+  Rect VisibleScreenRect() const;
+  // Visible, and every parent visible.
+  bool Showing() const;
+
+  // Marks the control's visible area for redrawing.
+  void Invalidate();
+
+  // Draws the control with its top-left corner at origin (playfield coordinates); the
+  // canvas is already clipped to the control's visible area.
+  virtual void Paint(Canvas& canvas, Point origin) = 0;
+
+  // Mouse hooks, called by the form with playfield coordinates. A left press on the
+  // control starts a capture: moves and the release then come to it wherever they are.
+  virtual void MouseDown(Point) {}
+  virtual void MouseMove(Point) {}
+  virtual void MouseUp(Point) {}
+  // The press ends without a release (the control became disabled or hidden).
+  virtual void CancelPress() {}
+  // The pointer came over or left the control (not reported while another control holds
+  // the mouse).
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+
+  // Keyboard focus: only the displays take it.
+  virtual bool CanFocus() const { return false; }
+  virtual void FocusChanged() {}
+
+ protected:
+  // Called after Enabled or Visible changed, once the form has been told.
+  virtual void StateChanged() {}
+
+ private:
+  friend class TForm;
+  TForm& form_;
+  TControl* parent_;
+  std::vector<TControl*> children_;
+  Rect bounds_;
+  bool windowed_;
+  bool visible_ = true;
+  bool enabled_ = true;
+};
+
+}  // namespace tk

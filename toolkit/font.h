@@ -1,0 +1,32 @@
+// Text as the toolkit sees it: a font request and the coverage mask it renders to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+struct FontSpec {
+  std::string family;   // e.g. "Comic Sans MS"; the engine finds the nearest font that has the glyphs
+  int pixel_height = 11;  // the em height in pixels
+  bool bold = false;
+};
+
+// One line of text rendered to 8-bit coverage (0 = none, 255 = full), top row first.
+struct TextMask {
+  int width = 0;
+  int height = 0;
+  int ascent = 0;  // rows from the mask's top to the baseline
+  std::vector<std::uint8_t> coverage;
+};
+
+// The port through which the toolkit gets its text drawn (fontconfig and SDL_ttf in the
+// program). Render returns an empty mask for empty text or when no font can be had.
+class FontEngine {
+ public:
+  virtual ~FontEngine() = default;
+  virtual TextMask Render(const FontSpec& font, const std::string& utf8) = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,153 @@
+// TForm: the window's client area as the toolkit sees it. Owns the controls and timers,
+// routes input to them (hit-testing, mouse capture, focus, tooltip, cursors), keeps the
+// invalid rectangles and paints the control tree into the framebuffer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/clock.h"
+#include "toolkit/colors.h"
+#include "toolkit/control.h"
+#include "toolkit/font.h"
+#include "toolkit/geometry.h"
+#include "toolkit/ports.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+
+enum class MouseButton { Left, Middle, Right };
+enum class Key { Tab, Other };
+
+class TForm {
+ public:
+  // The fixed frame on each side of the client area: the outer width is the client
+  // width plus twice this, whatever the window manager draws.
+  static constexpr int kFrameWidth = 3;
+  // Standard tooltip timing: shown after resting this long, hidden this long later.
+  static constexpr int kHintPauseMs = 500;
+  static constexpr int kHintHidePauseMs = 2500;
+  static constexpr int kCaretBlinkMs = 530;
+
+  TForm(FontEngine& fonts, CursorPort& cursors, int client_width, int client_height);
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  // Creates a control on parent (nullptr: the client area); the form owns it. Controls
+  // made later lie over earlier ones of the same kind (plain or windowed).
+  template <class T, class... Args>
+  T* Add(TControl* parent, Args&&... args) {
+    auto control = std::make_unique<T>(*this, parent, std::forward<Args>(args)...);
+    T* raw = control.get();
+    Adopt(std::move(control));
+    return raw;
+  }
+  // Creates a timer on the form's clock; an enabled one starts counting now.
+  TTimer* AddTimer(int interval_ms, bool enabled, TNotifyEvent on_timer);
+
+  // The designed window.
+  std::string Caption;
+  Point Position;          // outer top-left corner on the screen
+  TIcon Icon;
+  Color BackgroundColor = clBlack;
+  FontSpec Font{"MS Sans Serif", 11, false};  // the tooltip's font
+
+  int ClientWidth() const { return client_width_; }
+  int ClientHeight() const { return client_height_; }
+  int Width() const { return client_width_ + 2 * kFrameWidth; }
+
+  Clock& GetClock() { return clock_; }
+  Beat Now() const { return clock_.Now(); }
+  // Lets time run to beat b, every due tick on the way (headless runs and tests).
+  void AdvanceTo(Beat b) { clock_.AdvanceTo(b); }
+  void AdvanceBy(Beat beats) { clock_.AdvanceTo(clock_.Now() + beats); }
+
+  // The screen-cursor table: once a screen cursor is set it shows over the whole client
+  // area in place of every control's own cursor.
+  bool RegisterCursor(TCursor id, const CursorImage& image);
+  void SetScreenCursor(TCursor id);
+  TCursor ScreenCursor() const { return screen_cursor_; }
+  // What the pointer shows now.
+  TCursor CurrentCursor() const { return shown_cursor_; }
+
+  // Input, in client coordinates.
+  void MouseMove(Point p);
+  void MouseDown(MouseButton button, Point p);
+  void MouseUp(MouseButton button, Point p);
+  void MouseLeave();
+  void KeyDown(Key key, bool shift);
+  // The window became active or inactive; the first activation focuses the first display.
+  void SetActive(bool active);
+
+  // The topmost visible, enabled control that a press at p goes to (nullptr: the form).
+  TControl* ControlAt(Point p) const;
+  TControl* Captured() const { return captured_; }
+  TControl* Focused() const { return focused_; }
+  void SetFocus(TControl* control);
+  bool CaretShown() const { return caret_on_; }
+  // The tooltip while it is up.
+  bool HintShown() const { return hint_shown_; }
+  Rect HintRect() const { return hint_rect_; }
+  const std::string& HintText() const { return hint_text_; }
+
+  // Drawing. Paint redraws every layer inside the invalid rectangles, returns them and
+  // forgets them; it returns nothing when nothing changed.
+  void InvalidateRect(const Rect& r);
+  void InvalidateAll();
+  bool NeedsPaint() const { return !damage_.empty(); }
+  std::vector<Rect> Paint();
+  const TBitmap& Framebuffer() const { return framebuffer_; }
+  FontEngine& Fonts() { return fonts_; }
+
+  // Called by controls.
+  void ControlStateChanged(TControl& control);
+
+ private:
+  void Adopt(std::unique_ptr<TControl> control);
+  TControl* ControlAtIn(const std::vector<TControl*>& siblings, Point p) const;
+  void PaintTree(Canvas& canvas, const std::vector<TControl*>& siblings);
+  void UpdateHover(Point p);
+  void UpdateCursor();
+  void HideHint();
+  void ShowHintNow();
+  void RestartCaret();
+  void PaintHint(Canvas& canvas);
+
+  FontEngine& fonts_;
+  CursorPort& cursors_;
+  int client_width_;
+  int client_height_;
+  Clock clock_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<std::unique_ptr<TTimer>> timers_;
+  std::vector<TControl*> top_level_;
+  TBitmap framebuffer_;
+  std::vector<Rect> damage_;
+
+  TControl* captured_ = nullptr;
+  TControl* hovered_ = nullptr;
+  TControl* focused_ = nullptr;
+  Point pointer_{-1, -1};
+  bool pointer_in_ = false;
+  bool active_ = false;
+  bool ever_active_ = false;
+
+  TCursor screen_cursor_ = crDefault;
+  TCursor shown_cursor_ = crArrow;
+  bool cursor_sent_ = false;
+
+  TTimer* hint_timer_ = nullptr;
+  bool hint_shown_ = false;
+  bool hint_suppressed_ = false;  // after a press, until the pointer leaves the control
+  Rect hint_rect_;
+  std::string hint_text_;
+  TextMask hint_mask_;
+
+  TTimer* caret_timer_ = nullptr;
+  bool caret_on_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,42 @@
+// What the toolkit and the game need from outside, each a small interface: the program
+// plugs in the SDL implementations from platform/, tests plug in plain recording ones.
+#pragma once
+
+#include <string>
+
+#include "toolkit/bitmap.h"
+
+namespace tk {
+
+// Sound out: play a WAV file without waiting; a new sound cuts off the one playing. A
+// path that holds no playable WAV plays the built-in default sound instead.
+class SoundOut {
+ public:
+  virtual ~SoundOut() = default;
+  virtual void Play(const std::string& path) = 0;
+};
+
+// Shell: hand a link to the desktop's default handler, as one argument, never a shell.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  virtual void OpenLink(const std::string& link) = 0;
+};
+
+// Cursors as numbers, as the screen-cursor table knows them.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crHandPoint = -21;
+
+// The screen cursor: the standard arrow, the standard hand, or a registered custom one.
+class CursorPort {
+ public:
+  virtual ~CursorPort() = default;
+  // Makes image known under id; false when the desktop cannot make a cursor of it.
+  virtual bool Register(TCursor id, const CursorImage& image) = 0;
+  // Shows the cursor: crArrow, crHandPoint or a registered id (unknown ids show the arrow).
+  virtual void Show(TCursor id) = 0;
+};
+
+}  // namespace tk

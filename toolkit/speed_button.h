@@ -1,0 +1,50 @@
+// THIGSpeedButton: a flat speed button with a picture, borderless or with a flat frame.
+#pragma once
+
+#include "toolkit/control.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+
+enum class TButtonFlatStyle { bfsStandard, bfsBorderless };
+constexpr TButtonFlatStyle bfsStandard = TButtonFlatStyle::bfsStandard;
+constexpr TButtonFlatStyle bfsBorderless = TButtonFlatStyle::bfsBorderless;
+
+class THIGSpeedButton : public TControl {
+ public:
+  THIGSpeedButton(TForm& form, TControl* parent, Rect bounds);
+
+  // The picture, drawn centred, its bottom-left pixel's colour transparent. The button
+  // keeps its own copy.
+  const TBitmap& Glyph() const { return glyph_; }
+  void SetGlyph(const TBitmap& glyph);
+  void SetGlyph(TBitmap&& glyph);
+
+  bool Flat = true;
+  TButtonFlatStyle FlatStyle = bfsBorderless;
+
+  TNotifyEvent OnClick;
+
+  // The press look: the left button went down on it and is still held.
+  bool Pressed() const { return pressed_; }
+  // Pressed with the pointer inside: the picture drawn one right, one down.
+  bool PressedInside() const { return pressed_ && pointer_inside_; }
+  // The pointer is over it (the flat frame's raised look).
+  bool Hot() const { return hot_; }
+
+  void Paint(Canvas& canvas, Point origin) override;
+  void MouseDown(Point p) override;
+  void MouseMove(Point p) override;
+  void MouseUp(Point p) override;
+  void CancelPress() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+ private:
+  TBitmap glyph_;
+  bool pressed_ = false;
+  bool pointer_inside_ = false;
+  bool hot_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,46 @@
+// TTimer: a clock that calls OnTimer every Interval ms while Enabled, served on the beat.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "toolkit/clock.h"
+
+namespace tk {
+
+using TNotifyEvent = std::function<void()>;
+
+class TTimer {
+ public:
+  // Created disabled with the given interval.
+  TTimer(Clock& clock, int interval_ms);
+  ~TTimer();
+  TTimer(const TTimer&) = delete;
+  TTimer& operator=(const TTimer&) = delete;
+
+  bool Enabled() const { return enabled_; }
+  int Interval() const { return interval_ms_; }
+  // Setting the value it already has changes nothing: a running timer keeps its phase.
+  // Enabling, or a new interval while enabled, makes the next tick one interval from now.
+  // Disabling drops a tick that is waiting.
+  void SetEnabled(bool enabled);
+  void SetInterval(int interval_ms);
+
+  // The beat of the next tick while enabled.
+  Beat Due() const { return due_; }
+
+  TNotifyEvent OnTimer;
+
+ private:
+  friend class Clock;
+  void Arm();
+
+  Clock& clock_;
+  bool enabled_ = false;
+  int interval_ms_;
+  int beats_;
+  Beat due_ = 0;
+  std::uint64_t armed_at_ = 0;  // arming order, for ticks due on the same beat
+};
+
+}  // namespace tk
