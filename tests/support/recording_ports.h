@@ -1,0 +1,39 @@
+// Plain stand-ins for the ports, recording what the game and the toolkit ask of them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/ports.h"
+
+namespace kavix_test {
+
+class RecordingSound : public tk::SoundOut {
+ public:
+  void Play(const std::string& path) override { played.push_back(path); }
+  std::vector<std::string> played;
+};
+
+class RecordingShell : public tk::Shell {
+ public:
+  void OpenLink(const std::string& link) override { links.push_back(link); }
+  std::vector<std::string> links;
+};
+
+class RecordingCursors : public tk::CursorPort {
+ public:
+  bool Register(tk::TCursor id, const tk::CursorImage& image) override {
+    if (refuse) return false;
+    registered[id] = image;
+    return true;
+  }
+  void Show(tk::TCursor id) override { shown.push_back(id); }
+  tk::TCursor Current() const { return shown.empty() ? tk::crArrow : shown.back(); }
+
+  bool refuse = false;  // as a desktop that cannot make the cursor
+  std::map<tk::TCursor, tk::CursorImage> registered;
+  std::vector<tk::TCursor> shown;
+};
+
+}  // namespace kavix_test
