@@ -1,6 +1,7 @@
 // A picture in memory: 32-bit pixels 0x00RRGGBB, top row first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,11 +19,11 @@ struct TBitmap {
   std::vector<Color> pixels;  // width * height, row by row from the top
 
   TBitmap() = default;
-  TBitmap(int w, int h, Color fill = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+  TBitmap(int w, int h, Color fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
   bool Empty() const { return width <= 0 || height <= 0; }
-  Color At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  Color& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Color& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Color& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool operator==(const TBitmap& o) const {
     return width == o.width && height == o.height && pixels == o.pixels;
   }

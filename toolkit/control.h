@@ -39,6 +39,7 @@ class TControl {
   TCursor Cursor = crDefault;
   std::string Hint;
   bool ShowHint = false;
+  int TabOrder = 0;  // the order Tab walks the controls that take the focus
 
   TControl* Parent() const { return parent_; }
   const std::vector<TControl*>& Children() const { return children_; }

@@ -20,7 +20,6 @@ class TPDJXPEdit : public TControl {
   FontSpec Font{"Comic Sans MS", 11, true};
   Color FontColor = clRed;
   Color FillColor = clBlack;
-  int TabOrder = 0;
 
   // Where the caret stands: at the start of the text, one pixel wide, the font's height.
   Rect CaretRect() const;  // in the playfield

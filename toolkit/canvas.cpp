@@ -1,0 +1,98 @@
+// Canvas: clipped pixel operations over a 32-bit framebuffer.
+#include "toolkit/canvas.h"
+
+#include "toolkit/colors.h"
+
+namespace tk {
+
+Canvas::Canvas(TBitmap& target, Rect clip)
+    : target_(target), bounds_{0, 0, target.width, target.height}, clip_(Intersect(clip, bounds_)) {}
+
+Rect Canvas::NarrowClip(const Rect& r) {
+  const Rect old = clip_;
+  clip_ = Intersect(clip_, r);
+  return old;
+}
+
+void Canvas::SetClip(const Rect& r) { clip_ = Intersect(r, bounds_); }
+
+void Canvas::Pixel(int x, int y, Color c) {
+  if (clip_.Contains({x, y})) target_.At(x, y) = c;
+}
+
+void Canvas::FillRect(const Rect& r, Color c) {
+  const Rect area = Intersect(r, clip_);
+  for (int y = area.top; y < area.Bottom(); ++y) {
+    Color* row = &target_.At(area.left, y);
+    std::fill(row, row + area.width, c);
+  }
+}
+
+void Canvas::HLine(int x0, int x1, int y, Color c) { FillRect({x0, y, x1 - x0 + 1, 1}, c); }
+
+void Canvas::VLine(int x, int y0, int y1, Color c) { FillRect({x, y0, 1, y1 - y0 + 1}, c); }
+
+void Canvas::DrawOpaque(const TBitmap& src, int x, int y) {
+  const Rect area = Intersect({x, y, src.width, src.height}, clip_);
+  for (int row = area.top; row < area.Bottom(); ++row) {
+    const Color* from = &src.At(area.left - x, row - y);
+    std::copy(from, from + area.width, &target_.At(area.left, row));
+  }
+}
+
+void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
+  if (src.Empty()) return;
+  const Color key = src.At(0, src.height - 1);
+  const Rect area = Intersect({x, y, src.width, src.height}, clip_);
+  for (int row = area.top; row < area.Bottom(); ++row) {
+    const Color* from = &src.At(area.left - x, row - y);
+    Color* to = &target_.At(area.left, row);
+    for (int i = 0; i < area.width; ++i) {
+      if (from[i] != key) to[i] = from[i];
+    }
+  }
+}
+
+void Canvas::DrawDisabled(const TBitmap& src, int x, int y, Color face, Color highlight) {
+  const Rect area = Intersect({x, y, src.width, src.height}, clip_);
+  for (int row = area.top; row < area.Bottom(); ++row) {
+    const int sy = row - y;
+    for (int col = area.left; col < area.Right(); ++col) {
+      const int sx = col - x;
+      const Color c = src.At(sx, sy);
+      if (c == clBlack) continue;
+      const bool lit = sx == 0 || sy == 0 || src.At(sx - 1, sy - 1) == clBlack;
+      target_.At(col, row) = lit ? highlight : face;
+    }
+  }
+}
+
+void Canvas::DrawText(const TextMask& mask, int x, int y, Color c) {
+  const Rect area = Intersect({x, y, mask.width, mask.height}, clip_);
+  const int cr = (c >> 16) & 0xFF, cg = (c >> 8) & 0xFF, cb = c & 0xFF;
+  for (int row = area.top; row < area.Bottom(); ++row) {
+    const std::uint8_t* cover = &mask.coverage[static_cast<size_t>(row - y) * mask.width + (area.left - x)];
+    Color* to = &target_.At(area.left, row);
+    for (int i = 0; i < area.width; ++i) {
+      const int a = cover[i];
+      if (a == 0) continue;
+      if (a == 255) {
+        to[i] = c;
+        continue;
+      }
+      const Color d = to[i];
+      const int dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+      to[i] = Rgb(dr + (cr - dr) * a / 255, dg + (cg - dg) * a / 255, db + (cb - db) * a / 255);
+    }
+  }
+}
+
+void Canvas::InvertRect(const Rect& r) {
+  const Rect area = Intersect(r, clip_);
+  for (int y = area.top; y < area.Bottom(); ++y) {
+    Color* row = &target_.At(area.left, y);
+    for (int i = 0; i < area.width; ++i) row[i] ^= 0xFFFFFF;
+  }
+}
+
+}  // namespace tk

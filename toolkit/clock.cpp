@@ -1,0 +1,54 @@
+// The beat clock: timers due on a beat tick once, in arming order, and never catch up.
+#include "toolkit/clock.h"
+
+#include <algorithm>
+
+#include "toolkit/timer.h"
+
+namespace tk {
+
+int IntervalToBeats(int interval_ms) {
+  const std::int64_t effective = std::max(interval_ms, 10);
+  return static_cast<int>((effective * kBeatsPerSecond + 999) / 1000);
+}
+
+std::int64_t BeatToMs(Beat b) { return (b * 1000 + kBeatsPerSecond - 1) / kBeatsPerSecond; }
+
+void Clock::SetNow(Beat b) { now_ = std::max(now_, b); }
+
+void Clock::Remove(TTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+
+void Clock::Fire() {
+  // Gather first: a handler may arm, disarm or re-time any timer, itself included.
+  std::vector<std::pair<std::uint64_t, TTimer*>> due;
+  for (TTimer* t : timers_) {
+    if (t->enabled_ && t->due_ <= now_) due.emplace_back(t->armed_at_, t);
+  }
+  std::sort(due.begin(), due.end());
+  for (const auto& [armed_at, t] : due) {
+    // Skip a timer that an earlier handler of this beat stopped or re-armed.
+    if (!t->enabled_ || t->armed_at_ != armed_at || t->due_ > now_) continue;
+    // The next point of the timer's grid after now: missed ticks are not made up.
+    const Beat late = now_ - t->due_;
+    t->due_ += (late / t->beats_ + 1) * t->beats_;
+    if (t->OnTimer) t->OnTimer();
+  }
+}
+
+std::optional<Beat> Clock::NextDue() const {
+  std::optional<Beat> next;
+  for (const TTimer* t : timers_) {
+    if (t->enabled_ && (!next || t->due_ < *next)) next = t->due_;
+  }
+  return next;
+}
+
+void Clock::AdvanceTo(Beat b) {
+  for (auto next = NextDue(); next && *next <= b; next = NextDue()) {
+    SetNow(*next);
+    Fire();
+  }
+  SetNow(b);
+}
+
+}  // namespace tk

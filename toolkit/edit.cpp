@@ -1,0 +1,54 @@
+// TPDJXPEdit: the display's fill, text, caret and its two rings.
+#include "toolkit/edit.h"
+
+#include "toolkit/form.h"
+
+namespace tk {
+
+namespace {
+constexpr int kTextLeft = 3;  // inside the two rings and a one-pixel margin
+}
+
+TPDJXPEdit::TPDJXPEdit(TForm& form, TControl* parent, Rect bounds)
+    : TControl(form, parent, bounds, /*windowed=*/true) {}
+
+void TPDJXPEdit::SetText(const std::string& utf8) {
+  if (utf8 == text_) return;
+  text_ = utf8;
+  rendered_valid_ = false;
+  Invalidate();
+}
+
+Rect TPDJXPEdit::CaretRect() const {
+  const Rect r = ScreenRect();
+  const int h = Font.pixel_height + 3;
+  return {r.left + kTextLeft, r.top + (r.height - h) / 2, 1, h};
+}
+
+void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
+  const Rect r{origin.x, origin.y, Width(), Height()};
+  canvas.FillRect(r, FillColor);
+  if (!rendered_valid_) {
+    rendered_ = text_.empty() ? TextMask{} : Form().Fonts().Render(Font, text_);
+    rendered_valid_ = true;
+  }
+  if (rendered_.width > 0) {
+    const Rect old = canvas.NarrowClip({r.left + 2, r.top + 2, r.width - 4, r.height - 4});
+    canvas.DrawText(rendered_, r.left + kTextLeft, r.top + (r.height - rendered_.height) / 2, FontColor);
+    canvas.SetClip(old);
+  }
+  if (Form().Focused() == this && Form().CaretShown()) canvas.InvertRect(CaretRect());
+  // The rings are drawn last, over whatever the text left at the edges.
+  canvas.HLine(r.left, r.Right() - 1, r.top, kEditOuterRing);
+  canvas.HLine(r.left, r.Right() - 1, r.Bottom() - 1, kEditOuterRing);
+  canvas.VLine(r.left, r.top, r.Bottom() - 1, kEditOuterRing);
+  canvas.VLine(r.Right() - 1, r.top, r.Bottom() - 1, kEditOuterRing);
+  canvas.HLine(r.left + 1, r.Right() - 2, r.top + 1, kEditInnerRing);
+  canvas.HLine(r.left + 1, r.Right() - 2, r.Bottom() - 2, kEditInnerRing);
+  canvas.VLine(r.left + 1, r.top + 1, r.Bottom() - 2, kEditInnerRing);
+  canvas.VLine(r.Right() - 2, r.top + 1, r.Bottom() - 2, kEditInnerRing);
+}
+
+void TPDJXPEdit::MouseDown(Point) { Form().SetFocus(this); }
+
+}  // namespace tk

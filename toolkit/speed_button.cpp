@@ -1,0 +1,86 @@
+// THIGSpeedButton: the picture and flat-frame looks, and the press-release click rule.
+#include "toolkit/speed_button.h"
+
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+
+namespace tk {
+
+THIGSpeedButton::THIGSpeedButton(TForm& form, TControl* parent, Rect bounds)
+    : TControl(form, parent, bounds, /*windowed=*/false) {}
+
+void THIGSpeedButton::SetGlyph(const TBitmap& glyph) { SetGlyph(TBitmap(glyph)); }
+
+void THIGSpeedButton::SetGlyph(TBitmap&& glyph) {
+  if (glyph == glyph_) return;
+  glyph_ = std::move(glyph);
+  Invalidate();
+}
+
+void THIGSpeedButton::Paint(Canvas& canvas, Point origin) {
+  const Rect r{origin.x, origin.y, Width(), Height()};
+  if (FlatStyle == bfsStandard) {
+    const bool sunken = Enabled() && PressedInside();
+    const bool raised = Enabled() && hot_ && !pressed_;
+    if (sunken || raised) {
+      const Color top_left = sunken ? clBtnShadow : clBtnHighlight;
+      const Color bottom_right = sunken ? clBtnHighlight : clBtnShadow;
+      canvas.HLine(r.left, r.Right() - 1, r.top, top_left);
+      canvas.VLine(r.left, r.top, r.Bottom() - 1, top_left);
+      canvas.HLine(r.left, r.Right() - 1, r.Bottom() - 1, bottom_right);
+      canvas.VLine(r.Right() - 1, r.top, r.Bottom() - 1, bottom_right);
+    }
+  }
+  if (glyph_.Empty()) return;
+  int x = r.left + (r.width - glyph_.width) / 2;
+  int y = r.top + (r.height - glyph_.height) / 2;
+  if (!Enabled()) {
+    canvas.DrawDisabled(glyph_, x, y, clBtnFace, clBtnHighlight);
+    return;
+  }
+  if (PressedInside()) {
+    ++x;
+    ++y;
+  }
+  canvas.DrawTransparent(glyph_, x, y);
+}
+
+void THIGSpeedButton::MouseDown(Point) {
+  pressed_ = true;
+  pointer_inside_ = true;
+  Invalidate();
+}
+
+void THIGSpeedButton::MouseMove(Point p) {
+  const bool inside = ScreenRect().Contains(p);
+  if (inside == pointer_inside_) return;
+  pointer_inside_ = inside;
+  Invalidate();
+}
+
+void THIGSpeedButton::MouseUp(Point p) {
+  // Measured where the button stands now: a target that climbed away gives no click.
+  const bool inside = ScreenRect().Contains(p);
+  pressed_ = false;
+  pointer_inside_ = false;
+  Invalidate();
+  if (inside && Enabled() && Showing() && OnClick) OnClick();
+}
+
+void THIGSpeedButton::CancelPress() {
+  pressed_ = false;
+  pointer_inside_ = false;
+  Invalidate();
+}
+
+void THIGSpeedButton::MouseEnter() {
+  hot_ = true;
+  if (FlatStyle == bfsStandard) Invalidate();
+}
+
+void THIGSpeedButton::MouseLeave() {
+  hot_ = false;
+  if (FlatStyle == bfsStandard) Invalidate();
+}
+
+}  // namespace tk

@@ -1,0 +1,31 @@
+// TTimer: enabled flag and interval, armed on the clock's beat grid.
+#include "toolkit/timer.h"
+
+namespace tk {
+
+TTimer::TTimer(Clock& clock, int interval_ms)
+    : clock_(clock), interval_ms_(interval_ms), beats_(IntervalToBeats(interval_ms)) {
+  clock_.Add(this);
+}
+
+TTimer::~TTimer() { clock_.Remove(this); }
+
+void TTimer::Arm() {
+  due_ = clock_.Now() + beats_;
+  armed_at_ = clock_.NextArmSequence();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled_) Arm();
+}
+
+void TTimer::SetInterval(int interval_ms) {
+  if (interval_ms == interval_ms_) return;
+  interval_ms_ = interval_ms;
+  beats_ = IntervalToBeats(interval_ms);
+  if (enabled_) Arm();
+}
+
+}  // namespace tk
