@@ -1,0 +1,158 @@
+// TForm1: the playfield window with its 23 controls and 25 clocks, the game state and
+// every handler of the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/random.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/image.h"
+#include "toolkit/speed_button.h"
+#include "toolkit/timer.h"
+
+// What the window needs from outside.
+struct TForm1Ports {
+  tk::FontEngine& fonts;
+  tk::CursorPort& cursors;
+  tk::SoundOut& sound;
+  tk::Shell& shell;
+  std::string exe_folder;  // the executable's folder with a trailing '/'
+  std::uint64_t seed;      // for the form's random generator
+};
+
+class TForm1 : public tk::TForm {
+ public:
+  static constexpr int kClientWidth = 585;
+  static constexpr int kClientHeight = 503;
+
+  // Builds the controls and clocks from the layout tables, then runs FormCreate.
+  explicit TForm1(const TForm1Ports& ports);
+
+  // Game state.
+  std::int32_t HitCount = 0;
+  std::int32_t TimeLeft = 0;
+  std::int32_t Speed = 0;
+
+  // Controls, in the order they are created.
+  tk::THIGSpeedButton* HIGSpeedButton1 = nullptr;  // targets 1 to 12
+  tk::THIGSpeedButton* HIGSpeedButton2 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton3 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton4 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton5 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton6 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton7 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton8 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton9 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton10 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton11 = nullptr;
+  tk::THIGSpeedButton* HIGSpeedButton12 = nullptr;
+  tk::TImage* Image1 = nullptr;                     // title picture
+  tk::THIGSpeedButton* HIGSpeedButton19 = nullptr;  // credit strip
+  tk::TPDJXPGroupBox* PDJXPGroupBox1 = nullptr;     // status bar
+  tk::THIGSpeedButton* HIGSpeedButton13 = nullptr;  // Start
+  tk::THIGSpeedButton* HIGSpeedButton14 = nullptr;  // badge for 10 hits
+  tk::THIGSpeedButton* HIGSpeedButton15 = nullptr;  // 20
+  tk::THIGSpeedButton* HIGSpeedButton16 = nullptr;  // 40
+  tk::THIGSpeedButton* HIGSpeedButton17 = nullptr;  // 50
+  tk::THIGSpeedButton* HIGSpeedButton18 = nullptr;  // 30
+  tk::TPDJXPEdit* PDJXPEdit1 = nullptr;             // hits display
+  tk::TPDJXPEdit* PDJXPEdit2 = nullptr;             // time display
+
+  // Clocks.
+  tk::TTimer* Timer1 = nullptr;  // rise clocks of targets 1 to 12
+  tk::TTimer* Timer2 = nullptr;
+  tk::TTimer* Timer3 = nullptr;
+  tk::TTimer* Timer4 = nullptr;
+  tk::TTimer* Timer5 = nullptr;
+  tk::TTimer* Timer6 = nullptr;
+  tk::TTimer* Timer7 = nullptr;
+  tk::TTimer* Timer8 = nullptr;
+  tk::TTimer* Timer9 = nullptr;
+  tk::TTimer* Timer10 = nullptr;
+  tk::TTimer* Timer11 = nullptr;
+  tk::TTimer* Timer12 = nullptr;
+  tk::TTimer* Timer13 = nullptr;  // countdown
+  tk::TTimer* Timer14 = nullptr;  // award watch
+  tk::TTimer* Timer15 = nullptr;  // drift clocks of targets 1 to 5
+  tk::TTimer* Timer16 = nullptr;
+  tk::TTimer* Timer17 = nullptr;
+  tk::TTimer* Timer18 = nullptr;
+  tk::TTimer* Timer19 = nullptr;
+  tk::TTimer* Timer20 = nullptr;  // drift clocks of targets 8 to 12
+  tk::TTimer* Timer21 = nullptr;
+  tk::TTimer* Timer22 = nullptr;
+  tk::TTimer* Timer23 = nullptr;
+  tk::TTimer* Timer24 = nullptr;
+  tk::TTimer* Timer25 = nullptr;  // speed-up
+
+  // Start-up and the credit strip (startup.cpp).
+  void FormCreate();
+  void HIGSpeedButton19Click();
+
+  // Game control (game_control.cpp).
+  void HIGSpeedButton13Click();
+  void Timer13Timer();
+  void Timer25Timer();
+
+  // Rising targets (rising.cpp).
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Timer4Timer();
+  void Timer5Timer();
+  void Timer6Timer();
+  void Timer7Timer();
+  void Timer8Timer();
+  void Timer9Timer();
+  void Timer10Timer();
+  void Timer11Timer();
+  void Timer12Timer();
+
+  // Hits and awards (hits.cpp).
+  void HIGSpeedButton1Click();
+  void HIGSpeedButton2Click();
+  void HIGSpeedButton3Click();
+  void HIGSpeedButton4Click();
+  void HIGSpeedButton5Click();
+  void HIGSpeedButton6Click();
+  void HIGSpeedButton7Click();
+  void HIGSpeedButton8Click();
+  void HIGSpeedButton9Click();
+  void HIGSpeedButton10Click();
+  void HIGSpeedButton11Click();
+  void HIGSpeedButton12Click();
+  void Timer14Timer();
+
+  // Drifting targets (drift.cpp).
+  void Timer15Timer();
+  void Timer16Timer();
+  void Timer17Timer();
+  void Timer18Timer();
+  void Timer19Timer();
+  void Timer20Timer();
+  void Timer21Timer();
+  void Timer22Timer();
+  void Timer23Timer();
+  void Timer24Timer();
+
+ private:
+  // Layout (layout.cpp).
+  void CreateControls();
+  void CreateClocks();
+
+  // The bodies the like handlers share, each over one target's table row.
+  void RiseTick(int target);
+  void Hit(int target);
+  void DriftTick(int drift_clock);
+
+  void PlayGameSound(const char* relative);
+
+  tk::SoundOut& sound_;
+  tk::Shell& shell_;
+  std::string exe_folder_;
+  RandomGenerator random_;
+};
+

@@ -1,0 +1,49 @@
+// Hits and awards: a click on a target scores it; the award watch shows the badges.
+#include <string>
+
+#include "game/form1.h"
+#include "game/targets.h"
+
+namespace {
+
+struct MilestoneRow {
+  int hits;
+  tk::THIGSpeedButton* TForm1::*badge;
+};
+
+// The badges stand leftwards from the Start button in milestone order, so the one for 30
+// is HIGSpeedButton18.
+constexpr MilestoneRow kMilestones[] = {
+    {10, &TForm1::HIGSpeedButton14}, {20, &TForm1::HIGSpeedButton15}, {30, &TForm1::HIGSpeedButton18},
+    {40, &TForm1::HIGSpeedButton16}, {50, &TForm1::HIGSpeedButton17},
+};
+
+}  // namespace
+
+void TForm1::HIGSpeedButton1Click() { Hit(1); }
+void TForm1::HIGSpeedButton2Click() { Hit(2); }
+void TForm1::HIGSpeedButton3Click() { Hit(3); }
+void TForm1::HIGSpeedButton4Click() { Hit(4); }
+void TForm1::HIGSpeedButton5Click() { Hit(5); }
+void TForm1::HIGSpeedButton6Click() { Hit(6); }
+void TForm1::HIGSpeedButton7Click() { Hit(7); }
+void TForm1::HIGSpeedButton8Click() { Hit(8); }
+void TForm1::HIGSpeedButton9Click() { Hit(9); }
+void TForm1::HIGSpeedButton10Click() { Hit(10); }
+void TForm1::HIGSpeedButton11Click() { Hit(11); }
+void TForm1::HIGSpeedButton12Click() { Hit(12); }
+
+void TForm1::Hit(int target) {
+  HitCount = HitCount + 1;
+  PDJXPEdit1->SetText("Попадания:  " + std::to_string(HitCount));
+  // Only hidden: the target climbs on unseen and shows again at its next respawn.
+  (this->*kTargets[target - 1].button)->SetVisible(false);
+  PlayGameSound("Sound\\2.wav");
+}
+
+void TForm1::Timer14Timer() {
+  // Reached, not equalled: two quick hits from 9 to 11 still earn the badge for 10.
+  for (const MilestoneRow& milestone : kMilestones) {
+    if (HitCount >= milestone.hits) (this->*milestone.badge)->SetVisible(true);
+  }
+}

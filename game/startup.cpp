@@ -1,0 +1,46 @@
+// Start-up: building the window, FormCreate with the hand cursor and the start-up sound,
+// and the credit strip's mail link.
+#include <filesystem>
+#include <system_error>
+
+#include "assets/beside.h"
+#include "assets/pictures.h"
+#include "game/credits.h"
+#include "game/form1.h"
+
+namespace {
+
+// The number the hand cursor is registered under in the screen-cursor table.
+constexpr tk::TCursor kHandCursor = 100;
+
+}  // namespace
+
+TForm1::TForm1(const TForm1Ports& ports)
+    : tk::TForm(ports.fonts, ports.cursors, kClientWidth, kClientHeight),
+      sound_(ports.sound),
+      shell_(ports.shell),
+      exe_folder_(ports.exe_folder),
+      random_(ports.seed) {
+  Caption = std::string("Kavix  ") + kCreditLine;
+  Position = {371, 117};
+  if (auto icon = assets::LoadIconResource("MAINICON")) Icon = std::move(*icon);
+  CreateControls();
+  CreateClocks();
+  FormCreate();
+}
+
+void TForm1::PlayGameSound(const char* relative) { assets::PlaySound(sound_, exe_folder_, relative); }
+
+void TForm1::FormCreate() {
+  HitCount = 0;
+  // Only a file counts as the marker, never a folder of that name, and it is never read.
+  std::error_code error;
+  if (std::filesystem::is_regular_file(assets::FileBeside(exe_folder_, "im.res"), error)) {
+    const auto hand = assets::LoadCursorResource("ASS");
+    // A hand that cannot be had leaves the plain arrow everywhere, not the controls' own.
+    SetScreenCursor(hand && RegisterCursor(kHandCursor, *hand) ? kHandCursor : tk::crArrow);
+  }
+  PlayGameSound("Sound\\3.wav");
+}
+
+void TForm1::HIGSpeedButton19Click() { shell_.OpenLink(std::string("mailto: ") + kContactAddress); }
