@@ -1,0 +1,10 @@
+#!/bin/sh
+# Rebuilds kavix_gen and regenerates every committed asset: assets/art, assets/sound and
+# docs/contact_sheet.png. Run from anywhere; BUILD selects the build folder.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build-art/gen}
+cmake -S "$root/tools" -B "$build" >/dev/null
+cmake --build "$build" --target kavix_gen -j "$(nproc)"
+"$build/kavix_gen" "$root"
+echo "regenerated assets in $root/assets and $root/docs/contact_sheet.png"
