@@ -106,9 +106,10 @@ Image Bow() {
   const Rgb line = RGB(70, 0, 10);
   const Tone red = MakeTone(RGB(225, 30, 45), line);
   Mask tails(32, 32);
-  FillTriangle(tails, 14, 16, 17, 18, 7, 30);
-  FillTriangle(tails, 17, 16, 14, 18, 24, 30);
-  FillTriangle(tails, 7, 30, 10, 30, 9, 27);
+  FillTriangle(tails, 13, 15, 18, 18, 6, 30);
+  FillTriangle(tails, 6, 30, 11, 30, 11, 24);
+  FillTriangle(tails, 18, 15, 13, 18, 25, 30);
+  FillTriangle(tails, 25, 30, 20, 30, 20, 24);
   Body(im, tails, MakeTone(RGB(200, 20, 35), line));
   Mask loops(32, 32);
   FillTriangle(loops, 16, 14, 2, 5, 3, 22);

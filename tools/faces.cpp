@@ -72,26 +72,26 @@ Image Smiley() {
 Image Alien() {
   Image im(32, 32);
   const Tone t = MakeTone(RGB(130, 220, 70), RGB(20, 70, 20));
-  Mask m = Ellipse(32, 16, 26, 20);
+  Mask m = Ellipse(32, 28, 26, 20);
   Mask jaw(32, 32);
-  FillTriangle(jaw, 5, 14, 26, 14, 16, 29);
-  FillEllipse(jaw, 32, 48, 10, 12);
+  FillTriangle(jaw, 4, 16, 27, 16, 16, 30);
+  FillEllipse(jaw, 32, 52, 10, 10);
   Or(m, jaw);
   // antennae
-  Line(im, 11, 7, 7, 2, RGB(20, 70, 20));
-  Line(im, 20, 7, 24, 2, RGB(20, 70, 20));
+  Line(im, 11, 6, 7, 2, RGB(100, 190, 60));
+  Line(im, 20, 6, 24, 2, RGB(100, 190, 60));
   Body(im, m, t);
   const Rgb ball = RGB(255, 80, 200);
-  FillRect(im, 5, 1, 7, 3, ball);
-  FillRect(im, 24, 1, 26, 3, ball);
-  im.Set(5, 1, RGB(255, 200, 240));
-  im.Set(24, 1, RGB(255, 200, 240));
+  FillRect(im, 5, 0, 7, 2, ball);
+  FillRect(im, 24, 0, 26, 2, ball);
+  im.Set(5, 0, RGB(255, 200, 240));
+  im.Set(24, 0, RGB(255, 200, 240));
   static const char* left[] = {"KK....", "KKKK..", "KWKKK.", "KKKKKK", ".KKKKK", "..KKKK", "...KK."};
   static const char* right[] = {"....KK", "..KKKK", ".KKKWK", "KKKKKK", "KKKKK.", "KKKK..", ".KK..."};
   const Rgb c[] = {RGB(16, 20, 40), RGB(180, 240, 255)};
-  Stamp(im, 7, 12, left, 7, "KW", c);
-  Stamp(im, 19, 12, right, 7, "KW", c);
-  FillRect(im, 14, 24, 17, 24, RGB(20, 70, 20));
+  Stamp(im, 7, 13, left, 7, "KW", c);
+  Stamp(im, 19, 13, right, 7, "KW", c);
+  FillRect(im, 14, 25, 17, 25, RGB(20, 70, 20));
   return im;
 }
 
@@ -162,12 +162,15 @@ Image Pig() {
 Image Nerd() {
   Image im(32, 32);
   const Tone t = MakeTone(RGB(255, 150, 50), RGB(100, 40, 10));
-  Body(im, Ellipse(32, 35, 26, 28), t);
-  // hair quiff
+  const Mask head = Ellipse(32, 35, 26, 28);
+  Body(im, head, t);
+  // hair: a fringe swept to the left, and a quiff on top
   Mask hair(32, 32);
-  FillEllipse(hair, 30, 12, 20, 10);
-  FillTriangle(hair, 14, 0, 18, 2, 12, 5);
-  Body(im, hair, MakeTone(RGB(120, 60, 30), RGB(50, 20, 10)));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (head.At(x, y) && y <= 6 + (x < 20 ? (20 - x) / 3 : 0)) hair.Set(x, y);
+  FillTriangle(hair, 13, 4, 19, 4, 20, 0);
+  Body(im, hair, MakeTone(RGB(130, 70, 35), RGB(50, 20, 10)));
   // glasses
   Mask rims = Ellipse(21, 27, 10, 10);
   Or(rims, Ellipse(43, 27, 10, 10));
@@ -216,10 +219,10 @@ Image Pumpkin() {
   const Tone t = MakeTone(RGB(240, 110, 20), line);
   Body(im, m, t);
   // ribs
-  for (int y = 8; y <= 30; ++y) {
-    const int dy = y - 19;
-    if (m.At(10 - (dy * dy) / 40, y)) im.Set(10 - (dy * dy) / 40 + 1, y, RGB(200, 80, 10));
-    if (m.At(21 + (dy * dy) / 40, y)) im.Set(21 + (dy * dy) / 40 - 1, y, RGB(200, 80, 10));
+  for (int y = 9; y <= 29; ++y) {
+    const int dy = y - 19, bow = (dy * dy) / 25;
+    im.Set(10 + bow, y, RGB(190, 70, 10));
+    im.Set(21 - bow, y, RGB(190, 70, 10));
   }
   Mask stem(32, 32);
   FillRect(stem, 14, 2, 17, 8);
@@ -346,9 +349,7 @@ Image Devil() {
   FillTriangle(horns, 2, 0, 6, 11, 12, 7);
   FillTriangle(horns, 29, 0, 25, 11, 19, 7);
   Body(im, horns, MakeTone(RGB(250, 220, 150), RGB(90, 60, 20)));
-  Mask m = Ellipse(32, 34, 28, 26);
-  FillTriangle(m, 12, 26, 20, 26, 16, 31);  // goatee chin
-  Body(im, m, MakeTone(RGB(220, 40, 40), line));
+  Body(im, Ellipse(32, 34, 28, 26), MakeTone(RGB(220, 40, 40), line));
   // brows
   Line(im, 7, 10, 13, 13, line);
   Line(im, 7, 11, 13, 14, line);
@@ -365,7 +366,10 @@ Image Devil() {
   const Rgb w[] = {kWhite};
   Stamp(im, 10, 21, fang, 2, "W", w);
   Stamp(im, 21, 21, fang, 2, "W", w);
-  FillRect(im, 14, 27, 17, 29, RGB(120, 10, 20));
+  // a pointed goatee
+  Mask beard(32, 32);
+  FillTriangle(beard, 11, 25, 20, 25, 16, 31);
+  Body(im, beard, MakeTone(RGB(150, 20, 30), line));
   return im;
 }
 

@@ -96,7 +96,7 @@ Rgb Lerp(Rgb a, Rgb b, double t) {
 void DrawName(Image& im, double left, double baseline) {
   const Letters L = Kavix(left, baseline);
   const double top = baseline - 104;
-  const int x0 = int(left) - 40, x1 = int(left) + 400, y0 = int(top) - 30, y1 = int(baseline) + 34;
+  const int x0 = int(left) - 70, x1 = int(left) + 430, y0 = int(top) - 60, y1 = int(baseline) + 60;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       if (!im.In(x, y)) continue;
@@ -104,6 +104,11 @@ void DrawName(Image& im, double left, double baseline) {
       const double d = L.Distance(px, py);
       const double ds = L.Distance(px - 7, py - 7);  // drop shadow
       Rgb c = im.At(x, y);
+      // a warm glow around the letters
+      if (d > 8 && d < 60) {
+        const double g = 1 - (d - 8) / 52;
+        c = Lerp(c, RGB(110, 45, 0), g * g * 0.55);
+      }
       // soft shadow, then a dark outline ring, then the fill
       if (ds < 6) c = Lerp(c, RGB(70, 20, 0), Coverage(ds - 5) * 0.8);
       if (d < 9) c = Lerp(c, RGB(255, 120, 0), Coverage(d - 8));
@@ -161,13 +166,17 @@ Image Title(const TitleParts& parts) {
   DrawBadge(im, parts.badges[4], 494, 160);
   // the name
   DrawName(im, (580 - 354) / 2, 250);
+  // a dim stage of light behind the row of faces
+  for (int y = 300; y < 390; ++y)
+    for (int x = 0; x < 580; ++x) {
+      const double fx = 1 - (x > 290 ? x - 290 : 290 - x) / 300.0;
+      const double fy = 1 - (y > 345 ? y - 345 : 345 - y) / 45.0;
+      if (fx > 0 && fy > 0) im.Set(x, y, Lerp(im.At(x, y), RGB(50, 40, 110), fx * fy * 0.6));
+    }
   // a row of faces, rising in a gentle wave like the targets
   const int n = 12, step = 44, rowLeft = (580 - (n - 1) * step - 32) / 2;
   static const int wave[] = {8, 2, 0, 4, 10, 6, 0, 3, 9, 5, 1, 7};
-  for (int i = 0; i < n; ++i) Blit(im, parts.faces[size_t(i)], rowLeft + i * step, 310 + wave[i]);
-  // a tagline in the game's own font
-  const std::string tag = "click the faces before they escape!";
-  DrawText(im, (580 - TextWidth(tag, 2)) / 2, 372, tag, RGB(200, 200, 230), 2);
+  for (int i = 0; i < n; ++i) Blit(im, parts.faces[size_t(i)], rowLeft + i * step, 328 + wave[i]);
   // the credit line, inside the credit strip's rectangle
   const Rgb yellow = RGB(255, 220, 0);
   DrawText(im, kCreditLeft + 4, kCreditTop + 2, kCreditLine, yellow, 2);
