@@ -1,0 +1,228 @@
+// Game control: a whole game in beats, restarts, Start from game over, start depths and
+// the speed-up's fixed phase.
+#include <algorithm>
+#include <map>
+
+#include "game_fixture.h"
+#include "toolkit/colors.h"
+
+namespace kavix_test {
+namespace {
+
+constexpr tk::Beat kSecond = 64;
+constexpr tk::Beat kGame = 50 * kSecond;
+
+// Start depth limits: Start puts target n at a Top from 0 to kStartLimit[n - 1] - 1.
+constexpr int kStartLimit[12] = {800, 700, 800, 900, 750, 680, 870, 730, 800, 610, 8320, 710};
+
+std::vector<tk::TTimer*> ClocksStoppedAtEnd(TForm1& form) {
+  std::vector<tk::TTimer*> clocks;
+  for (auto c : kRiseClocks) clocks.push_back(form.*c);
+  for (auto c : kDriftClocks) clocks.push_back(form.*c);
+  clocks.push_back(form.Timer13);
+  clocks.push_back(form.Timer14);
+  return clocks;
+}
+
+TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
+  TForm1& form = Build();
+  const tk::Beat start = 100;  // not on a second of the window's life
+  form.AdvanceTo(start);
+  ClickStart();
+  EXPECT_EQ(sound.played.back(), Beside("Sound/1.wav"));
+  EXPECT_EQ(form.TimeLeft, 50);
+  EXPECT_EQ(form.Speed, 1);
+
+  // Every change of the time display, and the beat it came at.
+  std::vector<std::pair<tk::Beat, std::string>> shown;
+  tk::Beat ended_at = -1;
+  while (form.Now() < start + kGame + 3 * kSecond) {
+    form.AdvanceBy(1);
+    const std::string& text = form.PDJXPEdit2->Text();
+    if (shown.empty() ? !text.empty() : text != shown.back().second) shown.emplace_back(form.Now(), text);
+    if (ended_at < 0 && !form.Timer13->Enabled()) ended_at = form.Now();
+  }
+
+  ASSERT_EQ(shown.size(), 50u);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(shown[i].first, start + (i + 1) * kSecond);
+    EXPECT_EQ(shown[i].second, kTimeText + std::to_string(49 - i));
+  }
+  EXPECT_EQ(ended_at, start + kGame);
+  EXPECT_EQ(form.TimeLeft, 0);
+  for (tk::TTimer* clock : ClocksStoppedAtEnd(form)) EXPECT_FALSE(clock->Enabled());
+  EXPECT_TRUE(form.Timer25->Enabled()) << "the speed-up never stops";
+  EXPECT_TRUE(form.HIGSpeedButton13->Enabled());
+
+  // Frozen: nothing moves any more.
+  std::vector<tk::Rect> frozen;
+  for (int n = 1; n <= 12; ++n) frozen.push_back(Target(n).BoundsRect());
+  form.AdvanceBy(20 * kSecond);
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(Target(n).Enabled());
+    EXPECT_EQ(Target(n).BoundsRect(), frozen[n - 1]);
+  }
+
+  // Laid out side by side in the open, every target shows the disabled look: its black
+  // pixels let the playfield through, the rest is the light face, lit where the pixel up
+  // and to the left is black or off the picture.
+  for (int n = 1; n <= 12; ++n) {
+    Target(n).SetLeft(10 + (n - 1) * 45);
+    Target(n).SetTop(200);
+  }
+  form.Paint();
+  const tk::TBitmap& frame = form.Framebuffer();
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    const tk::TBitmap& glyph = Target(n).Glyph();
+    ASSERT_EQ(glyph.width, 32);
+    int face_pixels = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        tk::Color want = tk::clBlack;
+        if (glyph.At(x, y) != tk::clBlack) {
+          const bool edge = x == 0 || y == 0 || glyph.At(x - 1, y - 1) == tk::clBlack;
+          want = edge ? tk::clBtnHighlight : tk::clBtnFace;
+          face_pixels += edge ? 0 : 1;
+        }
+        ASSERT_EQ(frame.At(Target(n).Left() + x, 200 + y), want) << x << "," << y;
+      }
+    }
+    EXPECT_GT(face_pixels, 0) << "a face, not a blank";
+  }
+
+  // Clicks on the frozen targets do nothing.
+  const std::size_t sounds = sound.played.size();
+  for (int n = 1; n <= 12; ++n) Click(TargetCentre(n));
+  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(sound.played.size(), sounds);
+  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(Target(n).Visible());
+}
+
+TEST_F(GameTest, RestartKeepsTheRunningClocksPhase) {
+  TForm1& form = Build();
+  form.AdvanceTo(10);
+  ClickStart();
+  form.AdvanceBy(5 * kSecond + 30);  // mid-second
+  form.HIGSpeedButton5Click();
+  form.HitCount = 12;
+  form.Timer14Timer();
+  ASSERT_TRUE(form.HIGSpeedButton14->Visible());
+  ASSERT_FALSE(Target(5).Visible());
+
+  std::map<tk::TTimer*, tk::Beat> due;
+  for (tk::TTimer* clock : ClocksStoppedAtEnd(form)) due[clock] = clock->Due();
+  due[form.Timer25] = form.Timer25->Due();
+  ClickStart();
+
+  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(form.TimeLeft, 50);
+  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.PDJXPEdit1->Text(), "");
+  EXPECT_EQ(form.PDJXPEdit2->Text(), "");
+  EXPECT_FALSE(form.HIGSpeedButton14->Visible());
+  EXPECT_FALSE(Target(5).Visible()) << "a hit target stays hidden until it respawns";
+  for (const auto& [clock, beat] : due) {
+    EXPECT_TRUE(clock->Enabled());
+    EXPECT_EQ(clock->Due(), beat);
+  }
+  // The countdown's next tick, within the second, already shows 49.
+  const tk::Beat next = form.Timer13->Due();
+  EXPECT_LT(next - form.Now(), kSecond);
+  form.AdvanceTo(next);
+  EXPECT_EQ(form.PDJXPEdit2->Text(), kTimeText + std::string("49"));
+}
+
+TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
+  TForm1& form = Build(7);
+  ClickStart();
+  form.AdvanceBy(kGame);
+  ASSERT_FALSE(form.Timer13->Enabled());
+  form.AdvanceBy(30 * kSecond);
+  ASSERT_GT(form.Speed, 3);
+
+  std::vector<int> intervals;
+  std::vector<tk::TBitmap> glyphs;
+  std::vector<bool> visible;
+  std::vector<int> lefts;
+  for (int n = 1; n <= 12; ++n) {
+    intervals.push_back(RiseClock(n).Interval());
+    glyphs.push_back(Target(n).Glyph());
+    visible.push_back(Target(n).Visible());
+    lefts.push_back(Target(n).Left());
+  }
+  ASSERT_TRUE(std::any_of(intervals.begin(), intervals.end(), [](int i) { return i != 15; }))
+      << "the game respawned some targets";
+
+  ClickStart();
+  EXPECT_EQ(form.Speed, 1);
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(Target(n).Enabled());
+    EXPECT_EQ(RiseClock(n).Interval(), intervals[n - 1]);
+    EXPECT_EQ(Target(n).Glyph(), glyphs[n - 1]);
+    EXPECT_EQ(Target(n).Visible(), visible[n - 1]);
+    EXPECT_EQ(Target(n).Left(), lefts[n - 1]);
+    EXPECT_GE(Target(n).Top(), 0);
+    EXPECT_LT(Target(n).Top(), kStartLimit[n - 1]);
+  }
+  // Started afresh: each first tick one full interval from now, the drift clocks included.
+  for (auto clock : kRiseClocks) {
+    EXPECT_TRUE((form.*clock)->Enabled());
+    EXPECT_EQ((form.*clock)->Due(), form.Now() + tk::IntervalToBeats((form.*clock)->Interval()));
+  }
+  for (auto clock : kDriftClocks) EXPECT_EQ((form.*clock)->Due(), form.Now() + 1);
+  EXPECT_EQ(form.Timer13->Due(), form.Now() + kSecond);
+  EXPECT_EQ(form.Timer14->Due(), form.Now() + 7);
+  form.AdvanceBy(kGame - 1);
+  EXPECT_TRUE(form.Timer13->Enabled());
+  form.AdvanceBy(1);
+  EXPECT_FALSE(form.Timer13->Enabled()) << "a game from game over lasts exactly 50 seconds";
+}
+
+TEST_F(GameTest, StartDepthsCoverEachTargetsWholeRange) {
+  TForm1& form = Build(3);
+  std::vector<int> lowest(12, 1 << 30), highest(12, -1);
+  for (int draw = 0; draw < 3000; ++draw) {
+    form.HIGSpeedButton13Click();
+    for (int n = 1; n <= 12; ++n) {
+      lowest[n - 1] = std::min(lowest[n - 1], Target(n).Top());
+      highest[n - 1] = std::max(highest[n - 1], Target(n).Top());
+    }
+  }
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    const int limit = kStartLimit[n - 1];
+    EXPECT_GE(lowest[n - 1], 0);
+    EXPECT_LE(lowest[n - 1], limit / 100) << "a start depth can be 0 or nearly";
+    EXPECT_LT(highest[n - 1], limit);
+    EXPECT_GE(highest[n - 1], limit - limit / 100 - 1);
+  }
+}
+
+TEST_F(GameTest, SpeedUpKeepsItsPhaseFromTheWindowsCreation) {
+  TForm1& form = Build();
+  form.AdvanceTo(639);
+  EXPECT_EQ(form.Speed, 0);
+  form.AdvanceTo(640);
+  EXPECT_EQ(form.Speed, 1);
+  form.AdvanceTo(1000);
+  ClickStart();
+  EXPECT_EQ(form.Speed, 1);
+  form.AdvanceTo(1279);
+  EXPECT_EQ(form.Speed, 1);
+  form.AdvanceTo(1280);
+  EXPECT_EQ(form.Speed, 2);
+  form.AdvanceTo(1290);
+  ClickStart();  // a restart does not touch it either
+  form.AdvanceTo(1919);
+  EXPECT_EQ(form.Speed, 1);
+  form.AdvanceTo(1920);
+  EXPECT_EQ(form.Speed, 2);
+  form.AdvanceTo(1290 + kGame);  // game over: it goes on growing
+  EXPECT_EQ(form.Speed, 6);  // speed-ups at 2560, 3200, 3840 and 4480
+}
+
+}  // namespace
+}  // namespace kavix_test

@@ -1,0 +1,149 @@
+// Start-up: the title state, the marker file and hand cursor, the start-up sound and the
+// credit strip's mail link.
+#include <fstream>
+
+#include "game/credits.h"
+#include "game_fixture.h"
+
+namespace kavix_test {
+namespace {
+
+TEST_F(GameTest, WindowOpensInTheTitleState) {
+  TForm1& form = Build();
+  EXPECT_EQ(form.Caption, std::string("Kavix  ") + kCreditLine);
+  EXPECT_EQ(form.Position.x, 371);
+  EXPECT_EQ(form.Position.y, 117);
+  EXPECT_EQ(form.ClientWidth(), 585);
+  EXPECT_EQ(form.ClientHeight(), 503);
+  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(form.Speed, 0);
+
+  EXPECT_TRUE(form.Image1->Visible());
+  EXPECT_FALSE(form.Image1->Picture().Empty());
+  EXPECT_TRUE(form.HIGSpeedButton19->Visible());
+  EXPECT_TRUE(form.HIGSpeedButton19->Enabled());
+  EXPECT_EQ(form.PDJXPEdit1->Text(), "");
+  EXPECT_EQ(form.PDJXPEdit2->Text(), "");
+  for (auto* badge : {form.HIGSpeedButton14, form.HIGSpeedButton15, form.HIGSpeedButton16,
+                      form.HIGSpeedButton17, form.HIGSpeedButton18}) {
+    EXPECT_FALSE(badge->Visible());
+  }
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_GE(Target(n).Top(), form.ClientHeight()) << "below the playfield, out of sight";
+    EXPECT_TRUE(Target(n).Enabled());
+    EXPECT_FALSE(Target(n).Glyph().Empty());
+    EXPECT_FALSE(RiseClock(n).Enabled());
+    EXPECT_EQ(RiseClock(n).Interval(), 15);
+  }
+  EXPECT_FALSE(form.Timer13->Enabled());
+  EXPECT_TRUE(form.Timer14->Enabled());
+  for (auto clock : kDriftClocks) EXPECT_TRUE((form.*clock)->Enabled());
+  EXPECT_TRUE(form.Timer25->Enabled());
+}
+
+// What the marker file beside the executable does to the pointer.
+enum class Marker { kNone, kFile, kFolder };
+struct MarkerCase {
+  const char* name;
+  Marker marker;
+  bool desktop_refuses_cursor;
+  bool hand_registered;
+  tk::TCursor screen_cursor;  // crDefault: none set, the controls' own cursors show
+};
+
+class FormCreateTest : public GameTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(FormCreateTest, MarkerFileDecidesTheScreenCursor) {
+  const MarkerCase& c = GetParam();
+  if (c.marker == Marker::kFile) std::ofstream(folder.Path() / "im.res") << "anything";
+  if (c.marker == Marker::kFolder) std::filesystem::create_directory(folder.Path() / "im.res");
+  cursors.refuse = c.desktop_refuses_cursor;
+
+  TForm1& form = Build();
+
+  EXPECT_EQ(cursors.registered.count(100), c.hand_registered ? 1u : 0u);
+  if (c.hand_registered) {
+    EXPECT_FALSE(cursors.registered.at(100).data.empty());
+  }
+  EXPECT_EQ(form.ScreenCursor(), c.screen_cursor);
+  EXPECT_EQ(form.HitCount, 0);
+  // The start-up sound comes from beside the executable, whatever the marker.
+  EXPECT_EQ(sound.played, std::vector<std::string>{Beside("Sound/3.wav")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, FormCreateTest,
+    ::testing::Values(MarkerCase{"NoMarker", Marker::kNone, false, false, tk::crDefault},
+                      MarkerCase{"MarkerFile", Marker::kFile, false, true, 100},
+                      MarkerCase{"FolderNamedLikeTheMarker", Marker::kFolder, false, false, tk::crDefault},
+                      MarkerCase{"DesktopCannotMakeTheHand", Marker::kFile, true, false, tk::crArrow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, HandCursorShowsOverTheControlsThatHaveTheirOwn) {
+  std::ofstream(folder.Path() / "im.res") << "";
+  TForm1& form = Build();
+  form.MouseMove(kStartButtonCentre);  // the Start button's own cursor is the standard hand
+  EXPECT_EQ(form.CurrentCursor(), 100);
+  EXPECT_EQ(cursors.Current(), 100);
+}
+
+// The credit strip lies over the title picture's credit line at (8, 416), 343 x 38.
+constexpr tk::Point kOnCreditStrip{100, 430};
+
+TEST_F(GameTest, CreditStripOpensTheMailLinkOnAReleaseInside) {
+  TForm1& form = Build();
+  form.MouseDown(tk::MouseButton::Left, kOnCreditStrip);
+  form.MouseMove({300, 440});
+  form.MouseUp(tk::MouseButton::Left, {300, 440});
+  EXPECT_EQ(shell.links, std::vector<std::string>{"mailto: kavix@telvarn.example"});
+  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_TRUE(form.Image1->Visible()) << "the link leaves the game alone";
+}
+
+TEST_F(GameTest, CreditStripReleasedOutsideOpensNothing) {
+  TForm1& form = Build();
+  form.MouseDown(tk::MouseButton::Left, kOnCreditStrip);
+  form.MouseMove({400, 300});
+  form.MouseUp(tk::MouseButton::Left, {400, 300});
+  form.MouseDown(tk::MouseButton::Right, kOnCreditStrip);
+  form.MouseUp(tk::MouseButton::Right, kOnCreditStrip);
+  EXPECT_TRUE(shell.links.empty());
+}
+
+TEST_F(GameTest, FirstStartRemovesTitleAndCreditStripForGood) {
+  TForm1& form = Build();
+  ClickStart();
+  EXPECT_FALSE(form.Image1->Visible());
+  EXPECT_FALSE(form.HIGSpeedButton19->Visible());
+  EXPECT_FALSE(form.HIGSpeedButton19->Enabled());
+  SendTargetsDown();
+  Click(kOnCreditStrip);
+  EXPECT_TRUE(shell.links.empty());
+  form.AdvanceBy(64 * 60);  // through the end of the game
+  ClickStart();
+  EXPECT_FALSE(form.Image1->Visible());
+  EXPECT_FALSE(form.HIGSpeedButton19->Visible());
+}
+
+TEST_F(GameTest, BeforeTheFirstStartNoTargetCanBeClicked) {
+  TForm1& form = Build();
+  // A long title phase: the speed-ups let the targets drift sideways down there.
+  form.AdvanceBy(64 * 35);
+  ASSERT_GT(form.Speed, 0);
+  for (int y = 0; y < form.ClientHeight(); y += 3) {
+    for (int x = 0; x < form.ClientWidth(); x += 3) {
+      tk::TControl* under = form.ControlAt({x, y});
+      for (auto button : kTargetButtons) ASSERT_NE(under, form.*button) << x << "," << y;
+    }
+  }
+  // Even a target brought up under the title picture takes no click: the picture does.
+  Target(6).SetTop(100);
+  Click(TargetCentre(6));
+  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_TRUE(Target(6).Visible());
+  EXPECT_EQ(sound.played.size(), 1u) << "only the start-up sound";
+}
+
+}  // namespace
+}  // namespace kavix_test
