@@ -46,8 +46,6 @@ void Smile(Image& im, int cx2, int y, int rx2, int ry2, Rgb c) {
   Paint(im, outer, c);
 }
 
-const char kStampKeys[] = "KWGRrYyPpBbOoCcLlSsDdTtMmEe";
-
 // Q: the classic yellow smiley, beaming.
 Image Smiley() {
   Image im(32, 32);
@@ -143,7 +141,6 @@ Image Pig() {
   static const char* eye[] = {"KK", "KK", "KW"};
   const Rgb c[] = {kInk, kGlint};
   Stamp(im, 9, 11, eye, 3, "KW", c);
-  Stamp(im, 9, 11, eye, 0, "KW", c);
   static const char* wink[] = {"K...K", ".KKK."};
   Stamp(im, 19, 12, wink, 2, "K", c);
   // snout
@@ -407,9 +404,7 @@ Image Bear() {
 Image Face(int index) {
   static const std::function<Image()> kFaces[kFaceCount] = {
       Smiley, Alien, Robot, Pig, Nerd, Cyclops, Pumpkin, Skull, Cat, Frog, Ghost, Devil, Bear};
-  Image im = kFaces[index]();
-  (void)kStampKeys;
-  return im;
+  return kFaces[index]();
 }
 
 Image IconFace() { return Smiley(); }
