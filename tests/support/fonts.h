@@ -1,0 +1,13 @@
+// The real font engine, shared by every test that renders text.
+#pragma once
+
+#include "platform/ttf_font_engine.h"
+
+namespace kavix_test {
+
+inline tk::FontEngine& Fonts() {
+  static platform::TtfFontEngine engine;
+  return engine;
+}
+
+}  // namespace kavix_test

@@ -1,0 +1,33 @@
+// A small form with the kinds of controls the game uses, for toolkit tests.
+#pragma once
+
+#include "tests/support/fonts.h"
+#include "tests/support/recording_ports.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/image.h"
+#include "toolkit/speed_button.h"
+
+namespace kavix_test {
+
+// A glyph w x h of one colour with a black surround one pixel wide, like the game's art.
+inline tk::TBitmap FramedGlyph(int w, int h, tk::Color inside) {
+  tk::TBitmap b(w, h, tk::clBlack);
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) b.At(x, y) = inside;
+  return b;
+}
+
+// The cursor port comes first so it exists before the form that uses it.
+struct WithCursors {
+  RecordingCursors cursors;
+};
+
+class TestForm : private WithCursors, public tk::TForm {
+ public:
+  TestForm() : tk::TForm(kavix_test::Fonts(), WithCursors::cursors, 200, 150) {}
+  using WithCursors::cursors;
+};
+
+}  // namespace kavix_test

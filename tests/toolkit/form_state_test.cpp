@@ -1,0 +1,186 @@
+// The form's own state: what it redraws, the focus and caret, the tooltip and the cursor.
+#include <gtest/gtest.h>
+
+#include "tests/support/test_form.h"
+
+namespace {
+
+using kavix_test::FramedGlyph;
+using kavix_test::TestForm;
+using tk::Beat;
+using tk::MouseButton;
+
+Beat Ms(int ms) { return (static_cast<Beat>(ms) * tk::kBeatsPerSecond + 999) / 1000; }
+
+int Area(const std::vector<tk::Rect>& rects) {
+  int a = 0;
+  for (const auto& r : rects) a += r.width * r.height;
+  return a;
+}
+
+TEST(Invalidation, OnlyWhatChangedIsRedrawnAndNothingWhenNothingChanged) {
+  TestForm form;
+  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
+  EXPECT_EQ(Area(form.Paint()), 200 * 150);
+  EXPECT_TRUE(form.Paint().empty());
+  button->SetTop(18);
+  const auto moved = form.Paint();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0], (tk::Rect{20, 18, 32, 34}));
+  button->SetTop(18);
+  button->SetVisible(true);
+  button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
+  EXPECT_TRUE(form.Paint().empty()) << "setting a value it already has draws nothing";
+  button->SetTop(200);  // below the client area: only the old place is redrawn
+  EXPECT_EQ(Area(form.Paint()), 32 * 32);
+  button->SetTop(250);
+  EXPECT_TRUE(form.Paint().empty());
+}
+
+TEST(Invalidation, ARedrawMatchesAFullRepaint) {
+  TestForm form;
+  auto* a = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  auto* b = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{40, 30, 32, 32});
+  a->SetGlyph(FramedGlyph(32, 32, tk::clRed));
+  b->SetGlyph(FramedGlyph(32, 32, tk::clWhite));
+  form.Paint();
+  for (int step = 0; step < 20; ++step) {
+    a->SetLeft(a->Left() + 3);
+    b->SetTop(b->Top() - 2);
+    if (step == 7) b->SetEnabled(false);
+    if (step == 11) a->SetVisible(false);
+    form.Paint();
+  }
+  const tk::TBitmap partial = form.Framebuffer();
+  form.InvalidateAll();
+  form.Paint();
+  EXPECT_TRUE(partial == form.Framebuffer());
+}
+
+class FocusTest : public ::testing::Test {
+ protected:
+  FocusTest() {
+    second = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 60, 97, 22});
+    second->TabOrder = 1;
+    first = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 10, 97, 22});
+    first->TabOrder = 0;
+    form.Paint();
+  }
+  bool CaretVisibleIn(tk::TPDJXPEdit* edit) {
+    form.Paint();
+    const tk::Rect c = edit->CaretRect();
+    return form.Framebuffer().At(c.left, c.top + c.height / 2) == tk::clWhite;
+  }
+  TestForm form;
+  tk::TPDJXPEdit* first;
+  tk::TPDJXPEdit* second;
+};
+
+TEST_F(FocusTest, FirstActivationFocusesTheFirstDisplayWithABlinkingCaret) {
+  EXPECT_EQ(form.Focused(), nullptr);
+  form.SetActive(true);
+  EXPECT_EQ(form.Focused(), first);
+  EXPECT_TRUE(CaretVisibleIn(first));
+  form.AdvanceBy(Ms(tk::TForm::kCaretBlinkMs));
+  EXPECT_FALSE(CaretVisibleIn(first));
+  form.AdvanceBy(Ms(tk::TForm::kCaretBlinkMs));
+  EXPECT_TRUE(CaretVisibleIn(first));
+  form.SetActive(false);
+  EXPECT_FALSE(CaretVisibleIn(first));
+  form.SetActive(true);
+  EXPECT_EQ(form.Focused(), first);
+}
+
+TEST_F(FocusTest, TabWalksTheDisplaysAndTypingChangesNothing) {
+  form.SetActive(true);
+  first->SetText("abc");
+  form.KeyDown(tk::Key::Tab, false);
+  EXPECT_EQ(form.Focused(), second);
+  EXPECT_TRUE(CaretVisibleIn(second));
+  EXPECT_FALSE(CaretVisibleIn(first));
+  form.KeyDown(tk::Key::Tab, false);
+  EXPECT_EQ(form.Focused(), first);
+  form.KeyDown(tk::Key::Tab, true);
+  EXPECT_EQ(form.Focused(), second);
+  form.KeyDown(tk::Key::Other, false);
+  EXPECT_EQ(form.Focused(), second);
+  EXPECT_EQ(first->Text(), "abc");
+}
+
+class HintAndCursorTest : public ::testing::Test {
+ protected:
+  HintAndCursorTest() {
+    start = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{140, 100, 48, 48});
+    start->Hint = "Старт";
+    start->ShowHint = true;
+    start->Cursor = tk::crHandPoint;
+    plain = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+    form.Paint();
+  }
+  TestForm form;
+  tk::THIGSpeedButton* start;
+  tk::THIGSpeedButton* plain;
+};
+
+TEST_F(HintAndCursorTest, TooltipComesAfterThePauseInsideTheWindowAndGoesAway) {
+  form.MouseMove({150, 120});
+  form.AdvanceBy(Ms(tk::TForm::kHintPauseMs) - 1);
+  EXPECT_FALSE(form.HintShown());
+  form.AdvanceBy(1);
+  ASSERT_TRUE(form.HintShown());
+  EXPECT_EQ(form.HintText(), "Старт");
+  const tk::Rect r = form.HintRect();
+  EXPECT_GE(r.left, 0);
+  EXPECT_GE(r.top, 0);
+  EXPECT_LE(r.Right(), form.ClientWidth());
+  EXPECT_LE(r.Bottom(), form.ClientHeight());
+  form.Paint();
+  EXPECT_EQ(form.Framebuffer().At(r.left + 1, r.top + 1), tk::clInfoBk);
+  form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
+  EXPECT_FALSE(form.HintShown());
+  form.AdvanceBy(Ms(5000));
+  EXPECT_FALSE(form.HintShown()) << "it does not come back while the pointer stays";
+}
+
+TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {
+  form.MouseMove({150, 120});
+  form.AdvanceBy(Ms(600));
+  ASSERT_TRUE(form.HintShown());
+  form.MouseDown(MouseButton::Left, {150, 120});
+  EXPECT_FALSE(form.HintShown());
+  form.MouseUp(MouseButton::Left, {150, 120});
+  form.MouseMove({20, 20});
+  form.MouseMove({150, 120});
+  form.AdvanceBy(Ms(600));
+  EXPECT_TRUE(form.HintShown());
+  form.MouseLeave();
+  EXPECT_FALSE(form.HintShown());
+  form.MouseMove({20, 20});
+  form.AdvanceBy(Ms(1000));
+  EXPECT_FALSE(form.HintShown()) << "a control without a hint shows none";
+}
+
+TEST_F(HintAndCursorTest, HandOverItsButtonArrowElsewhereScreenCursorEverywhere) {
+  form.MouseMove({150, 120});
+  EXPECT_EQ(form.cursors.Current(), tk::crHandPoint);
+  form.MouseMove({20, 20});
+  EXPECT_EQ(form.cursors.Current(), tk::crArrow);
+  form.MouseMove({150, 120});
+  start->SetEnabled(false);
+  EXPECT_EQ(form.cursors.Current(), tk::crArrow) << "a disabled button shows no cursor of its own";
+  start->SetEnabled(true);
+  form.MouseMove({151, 120});
+  EXPECT_EQ(form.cursors.Current(), tk::crHandPoint);
+  ASSERT_TRUE(form.RegisterCursor(100, tk::CursorImage{32, 32, 0, 0, {}, {}}));
+  form.SetScreenCursor(100);
+  EXPECT_EQ(form.cursors.Current(), 100);
+  form.MouseMove({20, 20});
+  form.MouseMove({150, 120});
+  EXPECT_EQ(form.cursors.Current(), 100);
+  const size_t calls = form.cursors.shown.size();
+  form.MouseMove({152, 121});
+  EXPECT_EQ(form.cursors.shown.size(), calls) << "the cursor is set only when it changes";
+}
+
+}  // namespace
