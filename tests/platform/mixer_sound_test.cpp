@@ -112,6 +112,22 @@ class MixerSoundTest : public ::testing::Test {
   }
   fs::path output() const { return dir_ / "device.raw"; }
 
+  // Waits until the disk device has written frames more frames (plus a few buffers for
+  // its own buffering), so the tests follow the device's pace, not the wall clock.
+  void AdvanceDevice(int frames) {
+    const auto size = [&] {
+      std::error_code error;
+      const auto n = fs::file_size(output(), error);
+      return error ? std::uintmax_t{0} : n;
+    };
+    const std::uintmax_t goal = size() + static_cast<std::uintmax_t>(frames + 4 * 1024) * 4 + 8192;
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (size() < goal && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_GE(size(), goal) << "the disk device stopped writing";
+  }
+
   fs::path dir_;
   Bytes default_wav_;
   std::unique_ptr<platform::MixerSound> sound_;
@@ -145,7 +161,7 @@ TEST_F(MixerSoundTest, AWavFilePlaysWholeOnTheDevice) {
   const int frames = kRate * 15 / 100;
   sound_->Play(Wav("hit.wav", frames, 1000).string());
   EXPECT_EQ(sound_->LastPlayed(), Played::kFile);
-  std::this_thread::sleep_for(400ms);
+  AdvanceDevice(frames);
   const std::vector<std::int16_t> out = CloseAndReadOutput();
   EXPECT_EQ(FramesAt(out, 1000), frames);
   EXPECT_EQ(FramesAt(out, kDefaultLevel), 0);
@@ -155,7 +171,7 @@ TEST_F(MixerSoundTest, AMissingFilePlaysTheDefaultSoundOnTheDevice) {
   Open("disk");
   sound_->Play((dir_ / "Sound" / "2.wav").string());
   EXPECT_EQ(sound_->LastPlayed(), Played::kDefault);
-  std::this_thread::sleep_for(300ms);
+  AdvanceDevice(kDefaultFrames);
   EXPECT_EQ(FramesAt(CloseAndReadOutput(), kDefaultLevel), kDefaultFrames);
 }
 
@@ -164,9 +180,9 @@ TEST_F(MixerSoundTest, ANewSoundCutsOffTheOnePlaying) {
   const int long_frames = kRate;  // one second
   const int short_frames = kRate / 10;
   sound_->Play(Wav("start.wav", long_frames, 1000).string());
-  std::this_thread::sleep_for(150ms);
+  AdvanceDevice(kRate / 10);
   sound_->Play(Wav("hit.wav", short_frames, 2000).string());
-  std::this_thread::sleep_for(300ms);
+  AdvanceDevice(short_frames);
   const std::vector<std::int16_t> out = CloseAndReadOutput();
   const int first_heard = FramesAt(out, 1000);
   EXPECT_GT(first_heard, 0);
@@ -180,7 +196,7 @@ TEST_F(MixerSoundTest, TheBuiltInDefaultSoundIsAudible) {
   ASSERT_TRUE(assets::FindResource("DEFAULT"));
   sound_->Play((dir_ / "missing.wav").string());
   EXPECT_EQ(sound_->LastPlayed(), Played::kDefault);
-  std::this_thread::sleep_for(400ms);
+  AdvanceDevice(kRate / 4);
   int loud = 0;
   for (std::int16_t s : CloseAndReadOutput()) loud += std::abs(s) > 500;
   EXPECT_GT(loud, 1000);
@@ -314,10 +330,10 @@ TEST_F(MixerSoundTest, AFileChangedOnDiskPlaysAsItIsNow) {
   Open("disk");
   const fs::path path = Wav("hit.wav", kRate / 20, 1000);
   sound_->Play(path.string());
-  std::this_thread::sleep_for(150ms);
+  AdvanceDevice(kRate / 20);
   Wav("hit.wav", kRate / 20, 2000);
   sound_->Play(path.string());
-  std::this_thread::sleep_for(150ms);
+  AdvanceDevice(kRate / 20);
   const std::vector<std::int16_t> out = CloseAndReadOutput();
   EXPECT_EQ(FramesAt(out, 1000), kRate / 20);
   EXPECT_EQ(FramesAt(out, 2000), kRate / 20);
