@@ -85,6 +85,8 @@ const WrapCase kWrapCases[] = {
     {"LeftStepStaysInside", 12, 2, 100, 98},
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class WrapTest : public GameTest, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(WrapTest, WrapIsTestedOnEveryTickWithTheWidthReadThen) {

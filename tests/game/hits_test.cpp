@@ -52,6 +52,8 @@ struct OverlapCase {
   int upper;
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << "targets " << c.lower << " under " << c.upper; }
+
 class OverlapTest : public HitTest, public ::testing::WithParamInterface<OverlapCase> {};
 
 TEST_P(OverlapTest, ClickGoesToTheHigherNumberThenThroughItWhenHiddenOrDisabled) {

@@ -21,6 +21,8 @@ const RiseCase kRiseCases[] = {
     {10, 640, &TForm1::Timer10Timer}, {11, 560, &TForm1::Timer11Timer}, {12, 789, &TForm1::Timer12Timer},
 };
 
+void PrintTo(const RiseCase& c, std::ostream* os) { *os << "target " << c.target; }
+
 std::vector<tk::TBitmap> Faces() {
   std::vector<tk::TBitmap> faces;
   for (auto name : assets::kFaceNames) faces.push_back(assets::LoadFacePicture(name).value_or(tk::TBitmap{}));

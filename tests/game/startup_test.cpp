@@ -52,6 +52,8 @@ struct MarkerCase {
   tk::TCursor screen_cursor;  // crDefault: none set, the controls' own cursors show
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
 class FormCreateTest : public GameTest, public ::testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(FormCreateTest, MarkerFileDecidesTheScreenCursor) {
