@@ -1,0 +1,54 @@
+// Starting the game with the environment a test needs.
+#include "harness/game.h"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "harness/playfield.h"
+#include "harness/temp_dir.h"
+#include "harness/wait.h"
+
+namespace e2e {
+
+std::filesystem::path BuiltGameFolder() { return KAVIX_BINARY_DIR; }
+std::filesystem::path SourceFolder() { return KAVIX_SOURCE_DIR; }
+
+void CopyGameInto(const std::filesystem::path& folder, bool with_sounds) {
+  namespace fs = std::filesystem;
+  fs::copy_file(BuiltGameFolder() / "kavix", folder / "kavix", fs::copy_options::overwrite_existing);
+  if (with_sounds) fs::copy(BuiltGameFolder() / "Sound", folder / "Sound", fs::copy_options::recursive);
+}
+
+RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup& setup) : x_(x), setup_(setup) {
+  SpawnOptions options;
+  options.argv = {(setup.folder / "kavix").string()};
+  std::string path = setup.path_prefix;
+  if (const char* inherited = std::getenv("PATH")) path += (path.empty() ? "" : ":") + std::string(inherited);
+  options.env = {{"DISPLAY", display},
+                 {"SDL_VIDEODRIVER", "x11"},
+                 {"SDL_AUDIODRIVER", "disk"},
+                 {"SDL_DISKAUDIOFILE", setup.audio_file.empty() ? "/dev/null" : setup.audio_file.string()},
+                 {"PATH", path}};
+  options.output_file = setup.log_file.string();
+  options.work_dir = setup.work_dir.string();
+  process_ = ChildProcess(options);
+
+  window_ = x_.WaitForWindowOf(process_.Pid(), seconds(20));
+  if (window_ == 0) throw std::runtime_error("the game's window did not show up; its output:\n" + Log());
+  const bool title_shown = WaitUntil(
+      [&] {
+        const Image shot = Shot();
+        return !shot.Empty() && shot.CountNonBlack(playfield::kTitlePicture) > 10000;
+      },
+      seconds(20));
+  if (!title_shown) throw std::runtime_error("the title picture did not appear; the game's output:\n" + Log());
+}
+
+void RunningGame::Stop() { kill(process_.Pid(), SIGSTOP); }
+void RunningGame::Continue() { kill(process_.Pid(), SIGCONT); }
+
+std::string RunningGame::Log() const { return setup_.log_file.empty() ? std::string() : ReadFile(setup_.log_file); }
+
+}  // namespace e2e

@@ -1,0 +1,52 @@
+// The real game under test: started on the private X server with sounds going to a file,
+// its window found and its first frame awaited.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/image.h"
+#include "harness/process.h"
+#include "harness/x_client.h"
+
+namespace e2e {
+
+// The build's executable and the folder it lies in (with Sound/ beside it).
+std::filesystem::path BuiltGameFolder();
+// The source tree (for the sound files the game is expected to play).
+std::filesystem::path SourceFolder();
+
+// Puts a copy of the executable into folder, and of Sound/ too when with_sounds.
+void CopyGameInto(const std::filesystem::path& folder, bool with_sounds);
+
+struct GameSetup {
+  std::filesystem::path folder = BuiltGameFolder();  // holds the executable "kavix"
+  std::filesystem::path work_dir;                    // where it starts ("" = the tests' own)
+  std::filesystem::path audio_file;                  // SDL's disk audio output
+  std::filesystem::path log_file;                    // its stdout and stderr
+  std::string path_prefix;                           // folders put first on its PATH
+};
+
+class RunningGame {
+ public:
+  // Starts the game and waits until its window shows the title picture; throws if not.
+  RunningGame(const std::string& display, XClient& x, const GameSetup& setup);
+
+  XWindow Window() const { return window_; }
+  pid_t Pid() const { return process_.Pid(); }
+  bool Running() const { return process_.Running(); }
+  Image Shot() { return x_.Capture(window_); }
+  void Stop();      // SIGSTOP
+  void Continue();  // SIGCONT
+  std::string Log() const;
+
+ private:
+  XClient& x_;
+  GameSetup setup_;
+  ChildProcess process_;
+  XWindow window_ = 0;
+};
+
+}  // namespace e2e

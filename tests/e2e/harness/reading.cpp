@@ -1,0 +1,43 @@
+// Reading the displays and the targets from the game's pixels.
+#include "harness/reading.h"
+
+#include "harness/playfield.h"
+
+namespace e2e {
+namespace {
+
+// The displays draw red text on black; its smoothed edges are darker reds.
+bool TextRed(Rgb c) { return c.r >= 64 && c.g < 64 && c.b < 64; }
+
+Rect TextArea(const Rect& display) {
+  // Inside the two rings, and right of the caret's column (the text's fourth column).
+  return {display.x + 4, display.y + 2, display.w - 6, display.h - 4};
+}
+
+bool DisabledLook(Rgb c) { return c.Black() || c == kSilver || c == kWhite; }
+
+}  // namespace
+
+std::vector<bool> DisplaySignature(const Image& shot, const Rect& display) {
+  return shot.Mask(TextArea(display), TextRed);
+}
+
+bool DisplayEmpty(const Image& shot, const Rect& display) { return shot.Count(TextArea(display), TextRed) == 0; }
+
+std::vector<Rect> FindTargets(const Image& shot) {
+  std::vector<Rect> targets;
+  for (const Rect& box : MergeNear(FindBlobs(shot, playfield::kOpenField), 3)) {
+    // A lone face is at most 32x32; a bigger box is two or more that overlap, and a
+    // sliver is a face mostly hidden at an edge.
+    if (box.w <= 32 && box.h <= 32 && box.w >= 12 && box.h >= 12) targets.push_back(box);
+  }
+  return targets;
+}
+
+bool OnlyDisabledLook(const Image& shot) { return ColouredPixels(shot) == 0; }
+
+int ColouredPixels(const Image& shot) {
+  return shot.Count(playfield::kOpenField, [](Rgb c) { return !DisabledLook(c); });
+}
+
+}  // namespace e2e

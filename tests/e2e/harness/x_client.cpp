@@ -1,0 +1,180 @@
+// Xlib, XFixes and XTEST calls behind XClient.
+#include "harness/x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+// The game's window may go away under our feet; a failed request is not a test failure
+// in itself, the missing picture is.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// The value of a CARDINAL property, or -1.
+long CardinalProperty(Display* d, Window w, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long value = -1;
+  if (XGetWindowProperty(d, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && count == 1 && format == 32) {
+    value = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+  }
+  if (data != nullptr) XFree(data);
+  return value;
+}
+
+bool Viewable(Display* d, Window w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+}  // namespace
+
+XClient::XClient(const std::string& display) {
+  XSetErrorHandler(IgnoreXErrors);
+  display_ = XOpenDisplay(display.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot open X display " + display);
+}
+
+XClient::~XClient() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+XWindow XClient::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
+  const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", False);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    XWindow found = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+      for (unsigned int i = 0; i < count && found == 0; ++i) {
+        if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i])) {
+          found = children[i];
+        }
+      }
+      if (children != nullptr) XFree(children);
+    }
+    if (found != 0) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return 0;
+}
+
+int XClient::ClientWidth(XWindow w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(display_, w, &a) != 0 ? a.width : 0;
+}
+
+int XClient::ClientHeight(XWindow w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(display_, w, &a) != 0 ? a.height : 0;
+}
+
+std::string XClient::Title(XWindow w) {
+  const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display_, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 8) {
+    title.assign(reinterpret_cast<char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  return title;
+}
+
+Image XClient::Capture(XWindow w) {
+  const int width = ClientWidth(w), height = ClientHeight(w);
+  if (width <= 0 || height <= 0) return {};
+  XImage* x = XGetImage(display_, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                        ZPixmap);
+  if (x == nullptr) return {};
+  Image image(width, height);
+  const bool fast = x->bits_per_pixel == 32 && x->red_mask == 0xff0000 && x->green_mask == 0xff00 &&
+                    x->blue_mask == 0xff;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(x->data + y * x->bytes_per_line);
+    for (int px = 0; px < width; ++px) {
+      const unsigned long v = fast ? row[px] : XGetPixel(x, px, y);
+      image.Set(px, y, Rgb{static_cast<std::uint8_t>((v >> 16) & 0xff), static_cast<std::uint8_t>((v >> 8) & 0xff),
+                           static_cast<std::uint8_t>(v & 0xff)});
+    }
+  }
+  XDestroyImage(x);
+  return image;
+}
+
+CursorShot XClient::Cursor() {
+  CursorShot shot;
+  XFixesCursorImage* c = XFixesGetCursorImage(display_);
+  if (c == nullptr) return shot;
+  shot.width = c->width;
+  shot.height = c->height;
+  shot.hot_x = c->xhot;
+  shot.hot_y = c->yhot;
+  shot.argb.reserve(static_cast<std::size_t>(c->width) * c->height);
+  for (int i = 0; i < c->width * c->height; ++i) shot.argb.push_back(static_cast<std::uint32_t>(c->pixels[i]));
+  XFree(c);
+  return shot;
+}
+
+void XClient::ScreenOrigin(XWindow w, int* x, int* y) {
+  Window child = 0;
+  XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, x, y, &child);
+}
+
+void XClient::MoveToScreen(int x, int y) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+  XFlush(display_);
+}
+
+void XClient::MoveTo(XWindow w, int x, int y) {
+  int ox = 0, oy = 0;
+  ScreenOrigin(w, &ox, &oy);
+  MoveToScreen(ox + x, oy + y);
+}
+
+void XClient::Press() {
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XFlush(display_);
+}
+
+void XClient::Release() {
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XFlush(display_);
+}
+
+void XClient::Click(XWindow w, int x, int y) {
+  MoveTo(w, x, y);
+  Press();
+  Release();
+}
+
+XWindow XClient::MakeWindowWithCursor(int x, int y, unsigned int font_shape) {
+  XSetWindowAttributes a;
+  a.cursor = XCreateFontCursor(display_, font_shape);
+  a.override_redirect = True;
+  const Window w = XCreateWindow(display_, DefaultRootWindow(display_), x, y, 40, 40, 0, CopyFromParent, InputOnly,
+                                 CopyFromParent, CWCursor | CWOverrideRedirect, &a);
+  XMapRaised(display_, w);
+  XSync(display_, False);
+  return w;
+}
+
+}  // namespace e2e

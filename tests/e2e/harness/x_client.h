@@ -1,0 +1,67 @@
+// The tests' own connection to the private X server: find the game's window, take its
+// picture, read the pointer's image, and move and press the mouse through XTEST.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "harness/image.h"
+
+struct _XDisplay;
+
+namespace e2e {
+
+using XWindow = unsigned long;
+
+// The pointer's image as the X server shows it.
+struct CursorShot {
+  int width = 0, height = 0, hot_x = 0, hot_y = 0;
+  std::vector<std::uint32_t> argb;  // row by row, alpha in the top byte
+  bool operator==(const CursorShot& o) const {
+    return width == o.width && height == o.height && hot_x == o.hot_x && hot_y == o.hot_y && argb == o.argb;
+  }
+  bool operator!=(const CursorShot& o) const { return !(*this == o); }
+};
+
+class XClient {
+ public:
+  explicit XClient(const std::string& display);
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  _XDisplay* Raw() const { return display_; }
+
+  // The viewable top-level window of process pid (_NET_WM_PID), or 0 if none shows up.
+  XWindow WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout);
+  int ClientWidth(XWindow w);
+  int ClientHeight(XWindow w);
+  std::string Title(XWindow w);  // _NET_WM_NAME, UTF-8
+
+  // The whole client area; an empty image if the window cannot be read.
+  Image Capture(XWindow w);
+  CursorShot Cursor();
+
+  // Real input through XTEST, at client coordinates of w.
+  void MoveTo(XWindow w, int x, int y);
+  void Press();
+  void Release();
+  void Click(XWindow w, int x, int y);
+
+  // A small window of our own at a screen corner, with a core font cursor (XC_hand2 ...):
+  // moving there shows what the desktop's standard cursor of that shape looks like.
+  XWindow MakeWindowWithCursor(int x, int y, unsigned int font_shape);
+  // Moves the pointer to a screen point.
+  void MoveToScreen(int x, int y);
+
+ private:
+  void ScreenOrigin(XWindow w, int* x, int* y);
+
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace e2e
