@@ -90,6 +90,23 @@ TEST_F(GameTest, HandCursorShowsOverTheControlsThatHaveTheirOwn) {
   EXPECT_EQ(cursors.Current(), 100);
 }
 
+TEST_F(GameTest, StartButtonHasTheOnlyTooltipAndTheHitsDisplayTakesTheFocus) {
+  TForm1& form = Build();
+  form.SetActive(true);
+  EXPECT_EQ(form.Focused(), form.PDJXPEdit1);
+  form.KeyDown(tk::Key::Tab, false);
+  EXPECT_EQ(form.Focused(), form.PDJXPEdit2);
+
+  form.MouseMove({300, 200});  // over the title picture
+  form.AdvanceBy(64);
+  EXPECT_FALSE(form.HintShown());
+  form.MouseMove(kStartButtonCentre);
+  EXPECT_EQ(form.CurrentCursor(), tk::crHandPoint);
+  form.AdvanceBy(64);
+  EXPECT_TRUE(form.HintShown());
+  EXPECT_EQ(form.HintText(), "Старт");
+}
+
 // The credit strip lies over the title picture's credit line at (8, 416), 343 x 38.
 constexpr tk::Point kOnCreditStrip{100, 430};
 
