@@ -10,16 +10,10 @@
 #include <string>
 
 #include "game/form1.h"
-#include "platform/ttf_font_engine.h"
+#include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
 
 namespace kavix_test {
-
-// The real font engine, so the displays draw their texts as the game does.
-inline tk::FontEngine& GameFonts() {
-  static platform::TtfFontEngine engine;
-  return engine;
-}
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -70,7 +64,7 @@ class GameTest : public ::testing::Test {
   // Builds the window (creation is beat 0 of its clock); tests that need a marker file
   // or a refusing cursor port set them up first.
   TForm1& Build(std::uint64_t seed = 1) {
-    form_ = std::make_unique<TForm1>(TForm1Ports{GameFonts(), cursors, sound, shell, folder.WithSlash(), seed});
+    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, sound, shell, folder.WithSlash(), seed});
     return *form_;
   }
   TForm1& Form() { return form_ ? *form_ : Build(); }
