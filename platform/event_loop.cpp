@@ -1,0 +1,103 @@
+// The message loop and the translation of SDL events into toolkit input.
+#include "platform/event_loop.h"
+
+#include <SDL.h>
+
+#include "platform/beat_time.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+std::optional<tk::MouseButton> ToolkitButton(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return tk::MouseButton::Left;
+    case SDL_BUTTON_MIDDLE: return tk::MouseButton::Middle;
+    case SDL_BUTTON_RIGHT: return tk::MouseButton::Right;
+    default: return std::nullopt;  // side buttons mean nothing to the game
+  }
+}
+
+void HandleButton(const SDL_MouseButtonEvent& e, tk::TForm& form, InputState& input) {
+  const auto button = ToolkitButton(e.button);
+  if (!button) return;
+  const tk::Point p{e.x, e.y};
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    // Hold the mouse so that a release outside the window still reaches the button.
+    if (input.buttons_held++ == 0) SDL_CaptureMouse(SDL_TRUE);
+    form.MouseDown(*button, p);
+    return;
+  }
+  if (input.buttons_held == 0) return;  // its press went to another window
+  form.MouseUp(*button, p);
+  if (--input.buttons_held == 0) {
+    SDL_CaptureMouse(SDL_FALSE);
+    // SDL reports no leaving while the mouse is held, and none after a release outside.
+    if (!tk::Rect{0, 0, form.ClientWidth(), form.ClientHeight()}.Contains(p)) form.MouseLeave();
+  }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& e, tk::TForm& form) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_LEAVE: form.MouseLeave(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: form.SetActive(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: form.SetActive(false); break;
+    // The window's pixels are gone or stale: draw everything again.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: form.InvalidateAll(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
+  switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      HandleWindowEvent(event.window, form);
+      return true;
+    case SDL_MOUSEMOTION: form.MouseMove({event.motion.x, event.motion.y}); return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: HandleButton(event.button, form, input); return true;
+    case SDL_KEYDOWN: {
+      const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+      form.KeyDown(event.key.keysym.sym == SDLK_TAB ? tk::Key::Tab : tk::Key::Other, shift);
+      return true;
+    }
+    default: return true;
+  }
+}
+
+int Run(tk::TForm& form, Window& window) {
+  // Beats count from here; the form's clock may already stand past 0.
+  const tk::Beat origin = form.Now();
+  const Uint64 start = SDL_GetTicks64();
+  const auto elapsed = [start] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
+  InputState input;
+  form.InvalidateAll();
+  window.Present(form);
+  for (;;) {
+    // Sleep until the next due beat or the next event. A stall is not made up here: the
+    // clock ticks each due timer once, however many beats have gone by.
+    const int timeout = WaitTimeoutMs(origin, form.GetClock().NextDue(), elapsed());
+    SDL_Event event;
+    bool have_event = false;
+    if (timeout == kWaitForever) {
+      have_event = SDL_WaitEvent(&event) == 1;
+    } else if (timeout > 0) {
+      have_event = SDL_WaitEventTimeout(&event, timeout) == 1;
+    }
+    form.GetClock().SetNow(BeatAt(origin, elapsed()));
+    if (have_event && !HandleEvent(event, form, input)) return 0;
+    while (SDL_PollEvent(&event)) {
+      if (!HandleEvent(event, form, input)) return 0;
+    }
+    window.SettlePosition();
+    form.GetClock().Fire();
+    window.Present(form);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// The message loop: real time and SDL events in, clock beats, input and painting out.
+#pragma once
+
+#include <optional>
+
+#include "toolkit/form.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class Window;
+
+// What the translation keeps between events.
+struct InputState {
+  int buttons_held = 0;  // while any is held the mouse is captured
+};
+
+// Hands one SDL event to the form as toolkit input. Returns false when the window has
+// been closed and the program should end.
+bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input);
+
+// Runs the form until its window is closed; returns the program's exit status. Each
+// wake-up handles every pending event, then the beat's ticks, then draws what changed.
+int Run(tk::TForm& form, Window& window);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+// Font lookup with fontconfig, checked against the glyphs the text needs.
+#include "platform/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// A pattern for the request, with fontconfig's own and default substitutions applied.
+FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang) {
+  FcPattern* p = FcPatternCreate();
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
+  FcPatternAddInteger(p, FC_WEIGHT, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddDouble(p, FC_PIXEL_SIZE, spec.pixel_height);
+  if (lang != nullptr) FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  return p;
+}
+
+// The face a matched pattern names, with a copy of its character set; when the
+// pattern names no file that SDL_ttf could open (bitmap-only fonts): false.
+bool TakeFace(FcPattern* font, FontFace& face, FcCharSet*& charset_copy) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return false;
+  FcBool outline = FcTrue;
+  if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline) return false;
+  int index = 0;
+  FcPatternGetInteger(font, FC_INDEX, 0, &index);
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+  FcCharSet* charset = nullptr;
+  FcPatternGetCharSet(font, FC_CHARSET, 0, &charset);
+  face = FontFace{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD};
+  charset_copy = charset != nullptr ? FcCharSetCopy(charset) : nullptr;
+  return true;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t least = 0;  // overlong forms are malformed
+    if (lead < 0x80) {
+      cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3, cp = lead & 0x07, least = 0x10000;
+    } else {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    for (; j < text.size() && j <= i + extra; ++j) {
+      const auto next = static_cast<unsigned char>(text[j]);
+      if ((next & 0xC0) != 0x80) break;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool complete = j == i + 1 + extra;
+    const bool valid = complete && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    out.push_back(valid ? cp : kReplacement);
+    i = j;
+  }
+  return out;
+}
+
+FontMatcher::FontMatcher() { FcInit(); }
+
+FontMatcher::~FontMatcher() {
+  for (auto& [key, candidates] : cache_) {
+    for (Candidate& c : candidates.faces) {
+      if (c.charset != nullptr) FcCharSetDestroy(c.charset);
+    }
+  }
+}
+
+bool FontMatcher::Covers(const Candidate& c, const std::u32string& text) {
+  if (c.charset == nullptr) return false;
+  for (char32_t cp : text) {
+    if (!FcCharSetHasChar(c.charset, cp)) return false;
+  }
+  return true;
+}
+
+FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
+  const std::string key = spec.family + '\n' + std::to_string(spec.pixel_height) + (spec.bold ? "b" : "r");
+  auto [it, fresh] = cache_.try_emplace(key);
+  if (!fresh) return it->second;
+  // The plain match first, then the same request for Russian text: the display texts are
+  // Russian, and a family without Cyrillic then gives way to the nearest one with it.
+  for (const char* lang : {static_cast<const char*>(nullptr), "ru"}) {
+    FcPattern* request = RequestPattern(spec, lang);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
+      Candidate c;
+      if (TakeFace(match, c.face, c.charset)) it->second.faces.push_back(c);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(request);
+  }
+  return it->second;
+}
+
+std::optional<FontFace> FontMatcher::Find(const tk::FontSpec& spec, const std::u32string& text) {
+  Candidates& candidates = CandidatesFor(spec);
+  for (const Candidate& c : candidates.faces) {
+    if (Covers(c, text)) return c.face;
+  }
+  if (!candidates.sorted_added) {
+    // Rare: walk every font in fontconfig's order of nearness for one that has the glyphs.
+    candidates.sorted_added = true;
+    FcPattern* request = RequestPattern(spec, nullptr);
+    FcResult result = FcResultNoMatch;
+    if (FcFontSet* sorted = FcFontSort(nullptr, request, FcTrue, nullptr, &result)) {
+      for (int i = 0; i < sorted->nfont; ++i) {
+        Candidate c;
+        if (TakeFace(sorted->fonts[i], c.face, c.charset)) candidates.faces.push_back(c);
+      }
+      FcFontSetDestroy(sorted);
+    }
+    FcPatternDestroy(request);
+    for (const Candidate& c : candidates.faces) {
+      if (Covers(c, text)) return c.face;
+    }
+  }
+  if (candidates.faces.empty()) return std::nullopt;
+  return candidates.faces.front().face;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The toolkit's pictures in the layouts SDL takes: the icon as ARGB, the framebuffer onto
+// a window surface of whatever format the display has.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/geometry.h"
+
+struct SDL_Surface;
+
+namespace platform {
+
+// One 0xAARRGGBB pixel per icon pixel, row by row: opaque colour, or 0 where the icon's
+// mask lets the desktop through. An icon without a mask is opaque throughout.
+std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon);
+
+// Copies the part of r that lies on both the framebuffer and the surface, converting
+// from 0x00RRGGBB to the surface's format; returns the part copied.
+tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Surface* surface);
+
+}  // namespace platform

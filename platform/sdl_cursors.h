@@ -1,0 +1,38 @@
+// The screen cursor through SDL: the standard arrow and hand, and registered monochrome ones.
+#pragma once
+
+#include <map>
+
+#include "toolkit/ports.h"
+
+struct SDL_Cursor;
+
+namespace platform {
+
+// Needs SDL video up. Each cursor is made once, kept, and freed with this object.
+class SdlCursors : public tk::CursorPort {
+ public:
+  SdlCursors() = default;
+  ~SdlCursors() override;
+  SdlCursors(const SdlCursors&) = delete;
+  SdlCursors& operator=(const SdlCursors&) = delete;
+
+  bool Register(tk::TCursor id, const tk::CursorImage& image) override;
+  void Show(tk::TCursor id) override;
+
+  // The cursor Show(id) puts up (made on first use).
+  SDL_Cursor* CursorFor(tk::TCursor id);
+
+ private:
+  SDL_Cursor* System(int sdl_system_cursor);
+
+  std::map<tk::TCursor, SDL_Cursor*> registered_;
+  std::map<int, SDL_Cursor*> system_;
+  SDL_Cursor* shown_ = nullptr;
+};
+
+// Whether image holds what SDL_CreateCursor needs: a width that is a multiple of 8, both
+// bitmaps of width/8 bytes a row, and the hot spot inside.
+bool CursorImageUsable(const tk::CursorImage& image);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// SDL for the game's lifetime: the desktop names, then video (required) and audio (optional).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// How the desktop names the program: the title on the taskbar and in the sound mixer, and
+// the X11 window class that docks and window rules match on.
+constexpr const char* kWindowClass = "Kavix";
+
+class SdlSession {
+ public:
+  // Sets the hints, then brings up only video and audio: any other subsystem (joystick
+  // above all) would make the event wait poll every millisecond.
+  explicit SdlSession(const char* application_title);
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+
+  // Without video there can be no window: the program must say why and stop.
+  bool VideoUp() const { return video_up_; }
+  const std::string& VideoError() const { return video_error_; }
+  // Without audio the game runs silent.
+  bool AudioUp() const { return audio_up_; }
+
+ private:
+  bool video_up_ = false;
+  bool audio_up_ = false;
+  std::string video_error_;
+};
+
+// The one line the program prints before exiting when there is no display.
+std::string NoDisplayMessage(const std::string& sdl_error);
+
+}  // namespace platform

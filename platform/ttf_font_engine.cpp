@@ -1,0 +1,65 @@
+// Drawing text to coverage masks with SDL_ttf, in faces fontconfig picked for the text.
+#include "platform/ttf_font_engine.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace platform {
+
+TtfFontEngine::TtfFontEngine() : ttf_up_(TTF_Init() == 0) {}
+
+TtfFontEngine::~TtfFontEngine() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  if (ttf_up_) TTF_Quit();
+}
+
+std::optional<FontFace> TtfFontEngine::FaceFor(const tk::FontSpec& font, const std::string& utf8) {
+  return matcher_.Find(font, DecodeUtf8(utf8));
+}
+
+TTF_Font* TtfFontEngine::Open(const FontFace& face, int pixel_height, bool embolden) {
+  const auto key = std::make_tuple(face.file, face.index, pixel_height, embolden);
+  auto it = open_.find(key);
+  if (it != open_.end()) return it->second;
+  // SDL_ttf sizes in points at 72 dpi, which makes a point one pixel of em height.
+  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixel_height, face.index);
+  if (font != nullptr && embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  // A face that cannot be opened is remembered too, so it is not retried on every draw.
+  open_.emplace(key, font);
+  return font;
+}
+
+tk::TextMask TtfFontEngine::Render(const tk::FontSpec& font, const std::string& utf8) {
+  if (!ttf_up_ || utf8.empty() || font.pixel_height <= 0) return {};
+  const std::optional<FontFace> face = FaceFor(font, utf8);
+  if (!face) return {};
+  TTF_Font* ttf = Open(*face, font.pixel_height, font.bold && !face->bold);
+  if (ttf == nullptr) return {};
+
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (drawn == nullptr) return {};
+  // Blended text comes as ARGB8888; convert in case a later SDL_ttf changes that.
+  SDL_Surface* argb = drawn->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? drawn
+                          : SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+  tk::TextMask mask;
+  if (argb != nullptr) {
+    mask.width = argb->w;
+    mask.height = argb->h;
+    mask.ascent = TTF_FontAscent(ttf);
+    mask.coverage.resize(static_cast<size_t>(mask.width) * mask.height);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < mask.height; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < mask.width; ++x) {
+        mask.coverage[static_cast<size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+      }
+    }
+    SDL_UnlockSurface(argb);
+    if (argb != drawn) SDL_FreeSurface(argb);
+  }
+  SDL_FreeSurface(drawn);
+  return mask;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The toolkit's font port: fontconfig finds the face, SDL_ttf draws the text. Needs no
+// display, so headless tests use it too.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/font_match.h"
+#include "toolkit/font.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class TtfFontEngine : public tk::FontEngine {
+ public:
+  TtfFontEngine();
+  ~TtfFontEngine() override;
+  TtfFontEngine(const TtfFontEngine&) = delete;
+  TtfFontEngine& operator=(const TtfFontEngine&) = delete;
+
+  // The text's coverage with ascent at the face's baseline; the same request always gives
+  // the same mask.
+  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8) override;
+
+  // The face Render draws this text with.
+  std::optional<FontFace> FaceFor(const tk::FontSpec& font, const std::string& utf8);
+
+ private:
+  // An opened face at one size; emboldened by SDL_ttf when the face is not bold itself.
+  TTF_Font* Open(const FontFace& face, int pixel_height, bool embolden);
+
+  bool ttf_up_ = false;
+  FontMatcher matcher_;
+  std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> open_;  // file, index, size, embolden
+};
+
+}  // namespace platform
