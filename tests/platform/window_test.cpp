@@ -1,0 +1,233 @@
+// The real window on a private X server: its size, place, caption, class and icon as the
+// desktop sees them, what the server shows after presenting, cursors, and the loop.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/sdl_cursors.h"
+#include "platform/sdl_session.h"
+#include "platform/window.h"
+#include "tests/platform/child_process.h"
+#include "tests/platform/x11_id.h"
+#include "tests/support/fonts.h"
+#include "tests/support/recording_ports.h"
+#include "toolkit/form.h"
+
+namespace {
+
+using platform_test::RunToEnd;
+
+constexpr int kWidth = 585;
+constexpr int kHeight = 503;
+const char* const kCaption = "Kavix  © проба";
+
+// A filled rectangle whose colour can change, and which counts the clicks on it.
+class Patch : public tk::TControl {
+ public:
+  Patch(tk::TForm& form, tk::TControl* parent, tk::Rect bounds) : TControl(form, parent, bounds, false) {}
+  void Paint(tk::Canvas& canvas, tk::Point origin) override {
+    canvas.FillRect({origin.x, origin.y, Width(), Height()}, colour_);
+  }
+  void MouseUp(tk::Point) override { ++releases; }
+  void SetColour(tk::Color c) {
+    colour_ = c;
+    Invalidate();
+  }
+  int releases = 0;
+
+ private:
+  tk::Color colour_ = tk::Rgb(200, 30, 40);
+};
+
+class SmokeForm : public tk::TForm {
+ public:
+  explicit SmokeForm(tk::CursorPort& cursors) : TForm(kavix_test::Fonts(), cursors, kWidth, kHeight) {
+    Caption = kCaption;
+    Position = {371, 117};
+    Icon.image = tk::TBitmap(16, 16, tk::Rgb(0, 160, 0));
+    Icon.transparent.assign(16 * 16, 0);
+    for (int i = 0; i < 16; ++i) Icon.transparent[i] = 1;  // the top row lets the desktop through
+    patch = Add<Patch>(nullptr, tk::Rect{100, 50, 40, 30});
+  }
+  Patch* patch;
+};
+
+class RealWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    xvfb_ = std::make_unique<platform_test::Xvfb>();
+    ASSERT_TRUE(xvfb_->Ok()) << "Xvfb did not start";
+    env_ = std::make_unique<platform_test::ScopedEnv>(platform_test::EnvChanges{
+        {"DISPLAY", xvfb_->Display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+    sdl_ = std::make_unique<platform::SdlSession>("Kavix by Telvarn");
+    ASSERT_TRUE(sdl_->VideoUp()) << sdl_->VideoError();
+  }
+  static void TearDownTestSuite() {
+    sdl_.reset();
+    env_.reset();
+    xvfb_.reset();
+  }
+  void SetUp() override {
+    if (!sdl_ || !sdl_->VideoUp()) GTEST_SKIP() << "no X server";
+  }
+
+  // What the X server shows in the playfield's area of the screen, as 0x00RRGGBB.
+  static tk::TBitmap ScreenPixels(int x, int y) {
+    const std::string crop = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "+" + std::to_string(x) +
+                             "+" + std::to_string(y);
+    const auto shot = RunToEnd({"import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"}, {}, 20000);
+    tk::TBitmap pixels(kWidth, kHeight);
+    if (shot.out.size() != pixels.pixels.size() * 3) {
+      ADD_FAILURE() << "import gave " << shot.out.size() << " bytes: " << shot.err;
+      return pixels;
+    }
+    for (size_t i = 0; i < pixels.pixels.size(); ++i) {
+      const auto* p = reinterpret_cast<const unsigned char*>(shot.out.data()) + i * 3;
+      pixels.pixels[i] = tk::Rgb(p[0], p[1], p[2]);
+    }
+    return pixels;
+  }
+
+  static std::string Xprop(SDL_Window* window, const char* property) {
+    const std::string xid = platform_test::X11WindowId(window);
+    if (xid.empty()) return "";
+    return RunToEnd({"xprop", "-id", xid, property}, {}, 10000).out;
+  }
+
+  kavix_test::RecordingCursors cursors_;
+
+ private:
+  static inline std::unique_ptr<platform_test::Xvfb> xvfb_;
+  static inline std::unique_ptr<platform_test::ScopedEnv> env_;
+  static inline std::unique_ptr<platform::SdlSession> sdl_;
+};
+
+TEST_F(RealWindow, OpensFixedAtItsDesignedPlaceWithCaptionClassAndIcon) {
+  SmokeForm form(cursors_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.Show();
+  SDL_Window* w = window.Handle();
+
+  int width = 0, height = 0, x = 0, y = 0;
+  SDL_GetWindowSize(w, &width, &height);
+  EXPECT_EQ(width, kWidth);
+  EXPECT_EQ(height, kHeight);
+  // No window manager on this server, so no frame: the client holds the outer corner.
+  SDL_GetWindowPosition(w, &x, &y);
+  EXPECT_EQ(x, 371);
+  EXPECT_EQ(y, 117);
+  EXPECT_STREQ(SDL_GetWindowTitle(w), kCaption);
+  const Uint32 flags = SDL_GetWindowFlags(w);
+  EXPECT_TRUE(flags & SDL_WINDOW_SHOWN);
+  EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
+
+  // As a window manager would read them.
+  EXPECT_NE(Xprop(w, "WM_CLASS").find("\"Kavix\""), std::string::npos);
+  const std::string hints = Xprop(w, "WM_NORMAL_HINTS");
+  EXPECT_NE(hints.find("minimum size: 585 by 503"), std::string::npos) << hints;
+  EXPECT_NE(hints.find("maximum size: 585 by 503"), std::string::npos) << hints;
+  EXPECT_NE(Xprop(w, "_NET_WM_NAME").find(kCaption), std::string::npos);
+  EXPECT_NE(Xprop(w, "_NET_WM_ICON").find("Icon (16 x 16)"), std::string::npos);
+}
+
+TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
+  SmokeForm form(cursors_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.Show();
+  window.Present(form);
+  EXPECT_FALSE(form.NeedsPaint());
+  const tk::TBitmap first = ScreenPixels(371, 117);
+  EXPECT_EQ(first, form.Framebuffer());
+  EXPECT_EQ(first.At(100, 50), tk::Rgb(200, 30, 40));
+  EXPECT_EQ(first.At(99, 50), tk::Rgb(0, 0, 0));
+
+  // Scribble on the window's surface without presenting: a later present of the patch
+  // alone must leave the scribble unsent.
+  SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+  ASSERT_NE(surface, nullptr);
+  SDL_Rect scribble{300, 300, 10, 10};
+  SDL_FillRect(surface, &scribble, SDL_MapRGB(surface->format, 255, 255, 0));
+  form.patch->SetColour(tk::Rgb(20, 40, 220));
+  window.Present(form);
+  const tk::TBitmap second = ScreenPixels(371, 117);
+  EXPECT_EQ(second.At(100, 50), tk::Rgb(20, 40, 220));
+  EXPECT_EQ(second.At(139, 79), tk::Rgb(20, 40, 220));
+  EXPECT_EQ(second.At(305, 305), tk::Rgb(0, 0, 0));
+  // Nothing changed: nothing is painted.
+  window.Present(form);
+  EXPECT_FALSE(form.NeedsPaint());
+}
+
+TEST_F(RealWindow, CursorsAreMadeOnceAndShownAsAsked) {
+  platform::SdlCursors cursors;
+  tk::CursorImage hand;
+  hand.width = hand.height = 32;
+  hand.hot_x = 3, hand.hot_y = 1;
+  hand.data.assign(32 * 4, 0x0F);
+  hand.mask.assign(32 * 4, 0xFF);
+  ASSERT_TRUE(cursors.Register(100, hand));
+  tk::CursorImage odd = hand;
+  odd.width = 30;  // not whole bytes a row
+  EXPECT_FALSE(cursors.Register(101, odd));
+  tk::CursorImage short_mask = hand;
+  short_mask.mask.resize(10);
+  EXPECT_FALSE(cursors.Register(102, short_mask));
+
+  SDL_Cursor* arrow = cursors.CursorFor(tk::crArrow);
+  SDL_Cursor* pointing = cursors.CursorFor(tk::crHandPoint);
+  SDL_Cursor* custom = cursors.CursorFor(100);
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_NE(pointing, nullptr);
+  EXPECT_NE(arrow, pointing);
+  EXPECT_NE(custom, arrow);
+  EXPECT_EQ(cursors.CursorFor(tk::crDefault), arrow);
+  EXPECT_EQ(cursors.CursorFor(101), arrow);  // never registered
+  struct Shown {
+    tk::TCursor id;
+    SDL_Cursor* cursor;
+  };
+  for (const Shown& s : {Shown{tk::crHandPoint, pointing}, Shown{100, custom}, Shown{tk::crArrow, arrow},
+                         Shown{-99, arrow}, Shown{100, custom}}) {
+    cursors.Show(s.id);
+    EXPECT_EQ(SDL_GetCursor(), s.cursor) << "cursor " << s.id;
+  }
+  EXPECT_EQ(cursors.CursorFor(tk::crHandPoint), pointing);  // the same one, not a new one
+}
+
+TEST_F(RealWindow, TheLoopHandsInInputTicksTheClockOnTimeAndEndsOnQuit) {
+  SmokeForm form(cursors_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.Show();
+  int ticks = 0;
+  std::vector<tk::Beat> at;
+  form.AddTimer(100, true, [&] {
+    at.push_back(form.Now());
+    if (++ticks == 3) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 110, e.button.y = 60;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+
+  EXPECT_EQ(platform::Run(form, window), 0);
+  EXPECT_EQ(form.patch->releases, 1);
+  EXPECT_EQ(ticks, 3);
+  // 100 ms is 7 beats: the ticks come on the grid of the timer, never before it.
+  ASSERT_EQ(at.size(), 3u);
+  for (size_t i = 0; i < at.size(); ++i) EXPECT_GE(at[i], static_cast<tk::Beat>(7 * (i + 1)));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Asking SDL for the X11 window behind an SDL window.
+#include "tests/platform/x11_id.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace platform_test {
+
+std::string X11WindowId(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return "";
+  return std::to_string(info.info.x11.window);
+}
+
+}  // namespace platform_test
