@@ -39,6 +39,8 @@ const Case kCases[] = {
     {"MarkerFolder", Marker::kFolder, Pointer::kArrow, Pointer::kHand, Pointer::kHand, Pointer::kArrow},
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 // Our hand as the X server draws a monochrome cursor: black, white, or clear.
 CursorShot OurHand() {
   const std::optional<tk::CursorImage> c = assets::LoadCursorResource("ASS");

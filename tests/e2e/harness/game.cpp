@@ -44,6 +44,26 @@ RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup
       },
       seconds(20));
   if (!title_shown) throw std::runtime_error("the title picture did not appear; the game's output:\n" + Log());
+  if (!WaitForPointerInput()) throw std::runtime_error("the game does not answer the pointer; its output:\n" + Log());
+}
+
+bool RunningGame::WaitForPointerInput() {
+  // Input that comes in the game's first moments can be lost before it reaches the game
+  // (the X server's pointer events meet no SDL event), so the tests begin only once the
+  // game is seen to answer the pointer: the credit strip raises its frame under it.
+  const Rect strip = playfield::kCreditStrip;
+  auto raised = [&](const Image& shot) {
+    return !shot.Empty() && shot.At(strip.x + 1, strip.y) == kWhite && shot.At(strip.x + 1, strip.Bottom() - 1) == kShadow;
+  };
+  const bool answered = WaitUntil(
+      [&] {
+        x_.MoveTo(window_, strip.x + strip.w / 2 + 1, strip.y + strip.h / 2);
+        x_.MoveTo(window_, strip.x + strip.w / 2, strip.y + strip.h / 2);
+        return WaitUntil([&] { return raised(Shot()); }, milliseconds(300));
+      },
+      seconds(20), milliseconds(0));
+  x_.MoveTo(window_, 300, 100);
+  return answered && WaitUntil([&] { return !raised(Shot()); }, seconds(10));
 }
 
 void RunningGame::Stop() { kill(process_.Pid(), SIGSTOP); }

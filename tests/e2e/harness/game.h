@@ -43,6 +43,8 @@ class RunningGame {
   std::string Log() const;
 
  private:
+  bool WaitForPointerInput();
+
   XClient& x_;
   GameSetup setup_;
   ChildProcess process_;
