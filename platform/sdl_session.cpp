@@ -31,6 +31,9 @@ SdlSession::SdlSession(const char* application_title) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small windowed game: leave the compositor on so the desktop stays smooth around it.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A click that brings the window to the front is a click like any other; SDL would
+  // otherwise drop a press that comes within a few ms of the window gaining the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
   if (Named("SDL_VIDEODRIVER")) {
     // The user picked the driver (offscreen for a headless run, say): take it as it is.

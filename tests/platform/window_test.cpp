@@ -163,6 +163,32 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   EXPECT_FALSE(form.NeedsPaint());
 }
 
+// SDL drops a press that it reads within a few ms of the focus arriving, unless told not
+// to: here the window opens and is clicked before the game reads a single event.
+TEST_F(RealWindow, AClickThatComesWithTheFocusIsNotDropped) {
+  SmokeForm form(cursors_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  window.Show();
+  const auto click = RunToEnd({"xdotool", "mousemove", "400", "150", "click", "1"}, {}, 10000);
+  ASSERT_EQ(click.exit_status, 0) << click.err;
+  bool focused = false;
+  std::vector<tk::Point> presses;
+  for (int attempt = 0; attempt < 100 && presses.empty(); ++attempt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+      if (e.type == SDL_MOUSEBUTTONDOWN) presses.push_back({e.button.x, e.button.y});
+    }
+    SDL_Delay(10);
+  }
+  EXPECT_TRUE(focused);
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0].x, 400 - 371);
+  EXPECT_EQ(presses[0].y, 150 - 117);
+}
+
 TEST_F(RealWindow, CursorsAreMadeOnceAndShownAsAsked) {
   platform::SdlCursors cursors;
   tk::CursorImage hand;
