@@ -3,15 +3,19 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
 // A pattern for the request, with fontconfig's own and default substitutions applied.
-FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang) {
+FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang, const char* family = nullptr) {
   FcPattern* p = FcPatternCreate();
-  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
+  const char* name = family != nullptr ? family : spec.family.c_str();
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+  FcPatternAddInteger(p, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddInteger(p, FC_WEIGHT, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddDouble(p, FC_PIXEL_SIZE, spec.pixel_height);
   if (lang != nullptr) FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
@@ -98,9 +102,12 @@ FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
   auto [it, fresh] = cache_.try_emplace(key);
   if (!fresh) return it->second;
   // The plain match first, then the same request for Russian text: the display texts are
-  // Russian, and a family without Cyrillic then gives way to the nearest one with it.
-  for (const char* lang : {static_cast<const char*>(nullptr), "ru"}) {
-    FcPattern* request = RequestPattern(spec, lang);
+  // Russian, and a family without Cyrillic then gives way to the nearest one with it. The
+  // family's name outweighs the language in fontconfig's scoring, so last comes the plain
+  // upright sans-serif for Russian, rather than whatever script face happens to cover it.
+  const std::pair<const char*, const char*> requests[] = {{nullptr, nullptr}, {"ru", nullptr}, {"ru", "sans-serif"}};
+  for (const auto& [lang, family] : requests) {
+    FcPattern* request = RequestPattern(spec, lang, family);
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
       Candidate c;
@@ -124,8 +131,11 @@ std::optional<FontFace> FontMatcher::Find(const tk::FontSpec& spec, const std::u
     FcResult result = FcResultNoMatch;
     if (FcFontSet* sorted = FcFontSort(nullptr, request, FcTrue, nullptr, &result)) {
       for (int i = 0; i < sorted->nfont; ++i) {
+        // Upright faces only: a display never draws in italics.
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(sorted->fonts[i], FC_SLANT, 0, &slant);
         Candidate c;
-        if (TakeFace(sorted->fonts[i], c.face, c.charset)) candidates.faces.push_back(c);
+        if (slant == FC_SLANT_ROMAN && TakeFace(sorted->fonts[i], c.face, c.charset)) candidates.faces.push_back(c);
       }
       FcFontSetDestroy(sorted);
     }

@@ -33,7 +33,8 @@ class FontMatcher {
   FontMatcher& operator=(const FontMatcher&) = delete;
 
   // The face for spec that covers text: the plain match, else the match for Russian text,
-  // else the first of fontconfig's sorted list that covers it; when none covers it, the
+  // else the upright sans-serif for Russian, else the first upright face of fontconfig's
+  // sorted list that covers it; when none covers it, the
   // plain match. Nothing when fontconfig finds no font at all.
   std::optional<FontFace> Find(const tk::FontSpec& spec, const std::u32string& text);
 

@@ -33,6 +33,11 @@ class FontFile {
     FcPatternGetString(pattern_, FC_FAMILY, 0, &family);
     return family != nullptr ? reinterpret_cast<const char*>(family) : "";
   }
+  bool Upright() const {
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(pattern_, FC_SLANT, 0, &slant);
+    return slant == FC_SLANT_ROMAN;
+  }
   bool HasEveryGlyphOf(const std::string& utf8) const {
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(pattern_, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
@@ -68,6 +73,7 @@ TEST(FontEngine, DisplayTextsInComicSansGoToAFaceWithTheirCyrillicGlyphs) {
     const FontFile file(*face);
     ASSERT_TRUE(file.Ok()) << face->file;
     EXPECT_TRUE(file.HasEveryGlyphOf(text)) << face->file << " lacks some of the text";
+    EXPECT_TRUE(file.Upright()) << face->file << " is a slanted face";
     const tk::TextMask mask = fonts.Render(kDisplayFont, text);
     ExpectSaneMask(mask, kDisplayFont.pixel_height);
     // Fourteen characters at 11 pixels: far wider than high, far narrower than a line.
