@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/beat_time.h"
+#include "platform/input_wait.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -75,26 +76,25 @@ int Run(tk::TForm& form, Window& window) {
   const tk::Beat origin = form.Now();
   const Uint64 start = SDL_GetTicks64();
   const auto elapsed = [start] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
-  InputState input;
+  InputState input_state;
+  InputWait waiter(window.Handle());
   form.InvalidateAll();
   window.Present(form);
   for (;;) {
     // Sleep until the next due beat or the next event. A stall is not made up here: the
     // clock ticks each due timer once, however many beats have gone by.
     const int timeout = WaitTimeoutMs(origin, form.GetClock().NextDue(), elapsed());
-    SDL_Event event;
-    bool have_event = false;
-    if (timeout == kWaitForever) {
-      have_event = SDL_WaitEvent(&event) == 1;
-    } else if (timeout > 0) {
-      have_event = SDL_WaitEventTimeout(&event, timeout) == 1;
-    }
+    const bool input = timeout == 0 || waiter.Wait(timeout);
     form.GetClock().SetNow(BeatAt(origin, elapsed()));
-    if (have_event && !HandleEvent(event, form, input)) return 0;
-    while (SDL_PollEvent(&event)) {
-      if (!HandleEvent(event, form, input)) return 0;
+    SDL_Event event;
+    bool window_news = false;
+    while (input && SDL_PollEvent(&event)) {
+      if (!HandleEvent(event, form, input_state)) return 0;
+      window_news = window_news || event.type == SDL_WINDOWEVENT;
     }
-    window.SettlePosition();
+    // The frame's size comes with the window manager's news; asking for it costs a round
+    // trip to the display, so only then.
+    if (window_news) window.SettlePosition();
     form.GetClock().Fire();
     window.Present(form);
   }

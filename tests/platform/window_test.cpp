@@ -1,9 +1,15 @@
 // The real window on a private X server: its size, place, caption, class and icon as the
 // desktop sees them, what the server shows after presenting, cursors, and the loop.
 #include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "platform/event_loop.h"
@@ -31,12 +37,16 @@ class Patch : public tk::TControl {
   void Paint(tk::Canvas& canvas, tk::Point origin) override {
     canvas.FillRect({origin.x, origin.y, Width(), Height()}, colour_);
   }
-  void MouseUp(tk::Point) override { ++releases; }
+  void MouseUp(tk::Point) override {
+    ++releases;
+    if (on_release) on_release();
+  }
   void SetColour(tk::Color c) {
     colour_ = c;
     Invalidate();
   }
   int releases = 0;
+  std::function<void()> on_release;
 
  private:
   tk::Color colour_ = tk::Rgb(200, 30, 40);
@@ -254,6 +264,53 @@ TEST_F(RealWindow, TheLoopHandsInInputTicksTheClockOnTimeAndEndsOnQuit) {
   // 100 ms is 7 beats: the ticks come on the grid of the timer, never before it.
   ASSERT_EQ(at.size(), 3u);
   for (size_t i = 0; i < at.size(); ++i) EXPECT_GE(at[i], static_cast<tk::Beat>(7 * (i + 1)));
+}
+
+}  // namespace
+
+namespace {
+
+void Nothing(int) {}
+
+// With no timer due the loop sleeps on the display connection alone: a real click through
+// the X server must wake it at once. A watchdog ends the loop if it never wakes.
+TEST_F(RealWindow, ASleepingLoopWakesForInputFromTheServer) {
+  SmokeForm form(cursors_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.Show();
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window.Handle(), &x, &y);
+  const auto started = std::chrono::steady_clock::now();
+  double clicked_after_s = -1;
+  form.patch->on_release = [&] {
+    clicked_after_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+  struct sigaction wake {};
+  wake.sa_handler = Nothing;  // no SA_RESTART: the signal breaks the loop's poll
+  sigaction(SIGUSR1, &wake, nullptr);
+  const pthread_t loop_thread = pthread_self();
+  std::atomic<bool> done{false};
+  std::thread input([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RunToEnd({"xdotool", "mousemove", std::to_string(x + 110), std::to_string(y + 60), "click", "1"}, {}, 10000);
+    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!done) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      pthread_kill(loop_thread, SIGUSR1);
+    }
+  });
+  EXPECT_EQ(platform::Run(form, window), 0);
+  done = true;
+  input.join();
+  signal(SIGUSR1, SIG_DFL);
+  EXPECT_EQ(form.patch->releases, 1) << "the click never reached the sleeping loop";
+  EXPECT_GT(clicked_after_s, 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// Sleeping until input or a deadline, at the price of a single system call.
+#pragma once
+
+struct SDL_Window;
+struct _XDisplay;
+
+namespace platform {
+
+// SDL's own wait pumps the X connection on every wake-up, even when the wake-up is only
+// a clock beat; at 64 beats a second that pumping is most of what an idle game costs.
+// On X11 this waits on the display connection itself, so a beat with no input costs one
+// poll(); elsewhere it falls back to SDL's wait.
+class InputWait {
+ public:
+  explicit InputWait(SDL_Window* window);
+  // Blocks until input may be pending (true) or timeout_ms has passed (false); a
+  // negative timeout (kWaitForever) waits for input alone. After true, drain SDL's queue with
+  // SDL_PollEvent: only that leaves the connection empty for the next wait.
+  bool Wait(int timeout_ms);
+
+ private:
+  _XDisplay* display_ = nullptr;  // nullptr: not on X11
+  int fd_ = -1;
+};
+
+}  // namespace platform
