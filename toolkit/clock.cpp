@@ -20,7 +20,8 @@ void Clock::Remove(TTimer* t) { timers_.erase(std::remove(timers_.begin(), timer
 
 void Clock::Fire() {
   // Gather first: a handler may arm, disarm or re-time any timer, itself included.
-  std::vector<std::pair<std::uint64_t, TTimer*>> due;
+  std::vector<std::pair<std::uint64_t, TTimer*>>& due = due_scratch_;
+  due.clear();
   for (TTimer* t : timers_) {
     if (t->enabled_ && t->due_ <= now_) due.emplace_back(t->armed_at_, t);
   }

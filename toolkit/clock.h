@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -42,6 +43,7 @@ class Clock {
   Beat now_ = 0;
   std::uint64_t arm_sequence_ = 0;
   std::vector<TTimer*> timers_;
+  std::vector<std::pair<std::uint64_t, TTimer*>> due_scratch_;  // kept to spare an allocation a beat
 };
 
 }  // namespace tk
