@@ -1,4 +1,4 @@
-// Reading /proc/PID/stat, /proc/PID/status and the status of each thread.
+// Reading /proc/PID/status and the scheduler statistics and status of each thread.
 #include "proc_sample.h"
 
 #include <unistd.h>
@@ -20,11 +20,16 @@ long StatusField(const std::filesystem::path& status, const std::string& name) {
   return 0;
 }
 
-}  // namespace
+// CPU time from the scheduler's own account, in nanoseconds: utime and stime come in
+// clock ticks of 10 ms, too coarse for a program that uses half a percent of a core.
+double ScheduledSeconds(const std::filesystem::path& task) {
+  std::ifstream in(task / "schedstat");
+  long long ns = 0;
+  return in >> ns ? static_cast<double>(ns) * 1e-9 : -1;
+}
 
-ProcSample SampleProcess(pid_t pid) {
-  const std::filesystem::path proc = "/proc/" + std::to_string(pid);
-  ProcSample s;
+// The coarse account, for kernels without schedstat.
+double TickSeconds(const std::filesystem::path& proc) {
   std::ifstream stat(proc / "stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
@@ -35,12 +40,24 @@ ProcSample SampleProcess(pid_t pid) {
     if (i == 14) utime = std::stol(field);
     if (i == 15) stime = std::stol(field);
   }
-  s.cpu_seconds = static_cast<double>(utime + stime) / sysconf(_SC_CLK_TCK);
+  return static_cast<double>(utime + stime) / sysconf(_SC_CLK_TCK);
+}
+
+}  // namespace
+
+ProcSample SampleProcess(pid_t pid) {
+  const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+  ProcSample s;
+  bool precise = true;
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(proc / "task", error)) {
     s.switches += StatusField(task.path() / "status", "voluntary_ctxt_switches") +
                   StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+    const double seconds = ScheduledSeconds(task.path());
+    precise = precise && seconds >= 0;
+    s.cpu_seconds += seconds;
   }
+  if (!precise) s.cpu_seconds = TickSeconds(proc);
   s.peak_kb = StatusField(proc / "status", "VmHWM");
   return s;
 }

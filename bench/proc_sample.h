@@ -7,7 +7,7 @@
 namespace bench {
 
 struct ProcSample {
-  double cpu_seconds = 0;  // user + system, all threads
+  double cpu_seconds = 0;  // time on a CPU, all threads (scheduler statistics)
   long switches = 0;       // voluntary + involuntary, all threads
   long peak_kb = 0;        // VmHWM
 };
