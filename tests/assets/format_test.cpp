@@ -185,27 +185,41 @@ TEST(BitmapFiles, TargetTwelveIsAThirteenthFace) {
   }
 }
 
-TEST(IconFile, OneEightBitImageWithMask) {
-  const Bytes b = ReadAsset("assets/art/mainicon.ico");
-  const size_t image = 40 + 1024 + 1024 + 128;
-  ASSERT_EQ(b.size(), 6 + 16 + image);
+// An icon or cursor file holding one 32x32 image right after its directory: the
+// directory, its entry (whose words at 10 and 12 are planes and bits for an icon, the
+// hotspot for a cursor) and the image's header, twice as high for picture and mask.
+struct OneImageFile {
+  std::uint16_t type;  // 1 icon, 2 cursor
+  size_t image_size;
+  std::uint16_t entry_word_10;
+  std::uint16_t entry_word_12;
+  std::uint16_t bits;
+};
+
+void ExpectOneImageFile(const Bytes& b, const OneImageFile& f) {
+  ASSERT_EQ(b.size(), 6 + 16 + f.image_size);
   EXPECT_EQ(U16(b, 0), 0u);
-  EXPECT_EQ(U16(b, 2), 1u);  // icon
+  EXPECT_EQ(U16(b, 2), f.type);
   EXPECT_EQ(U16(b, 4), 1u);  // one image
   EXPECT_EQ(b[6], 32);
   EXPECT_EQ(b[7], 32);
-  EXPECT_EQ(b[8], 0);  // 256 colours
-  EXPECT_EQ(U16(b, 10), 1u);
-  EXPECT_EQ(U16(b, 12), 8u);
-  EXPECT_EQ(U32(b, 14), image);
+  EXPECT_EQ(U16(b, 10), f.entry_word_10);
+  EXPECT_EQ(U16(b, 12), f.entry_word_12);
+  EXPECT_EQ(U32(b, 14), f.image_size);
   EXPECT_EQ(U32(b, 18), 22u);
   const InfoHeader h = ReadInfo(b, 22);
   EXPECT_EQ(h.size, 40u);
   EXPECT_EQ(h.width, 32);
   EXPECT_EQ(h.height, 64);
   EXPECT_EQ(h.planes, 1u);
-  EXPECT_EQ(h.bpp, 8u);
+  EXPECT_EQ(h.bpp, f.bits);
   EXPECT_EQ(h.compression, 0u);
+}
+
+TEST(IconFile, OneEightBitImageWithMask) {
+  const Bytes b = ReadAsset("assets/art/mainicon.ico");
+  ExpectOneImageFile(b, {1, 40 + 1024 + 1024 + 128, /*planes=*/1, /*bits=*/8, 8});
+  EXPECT_EQ(b[8], 0);  // 256 colours
   // The mask is transparent exactly where the picture is black, and the corners are clear.
   const size_t pal = 22 + 40, xorAt = pal + 1024, andAt = xorAt + 1024;
   int opaque = 0;
@@ -224,23 +238,7 @@ TEST(IconFile, OneEightBitImageWithMask) {
 
 TEST(CursorFile, OneMonochromeImageWithHotspotAtTopLeft) {
   const Bytes b = ReadAsset("assets/art/ass.cur");
-  const size_t image = 40 + 8 + 128 + 128;
-  ASSERT_EQ(b.size(), 6 + 16 + image);
-  EXPECT_EQ(U16(b, 0), 0u);
-  EXPECT_EQ(U16(b, 2), 2u);  // cursor
-  EXPECT_EQ(U16(b, 4), 1u);
-  EXPECT_EQ(b[6], 32);
-  EXPECT_EQ(b[7], 32);
-  EXPECT_EQ(U16(b, 10), 0u);  // hotspot x
-  EXPECT_EQ(U16(b, 12), 0u);  // hotspot y
-  EXPECT_EQ(U32(b, 14), image);
-  EXPECT_EQ(U32(b, 18), 22u);
-  const InfoHeader h = ReadInfo(b, 22);
-  EXPECT_EQ(h.size, 40u);
-  EXPECT_EQ(h.width, 32);
-  EXPECT_EQ(h.height, 64);
-  EXPECT_EQ(h.planes, 1u);
-  EXPECT_EQ(h.bpp, 1u);
+  ExpectOneImageFile(b, {2, 40 + 8 + 128 + 128, /*hotspot x=*/0, /*hotspot y=*/0, 1});
   EXPECT_EQ(U32(b, 62), 0x00000000u);  // palette: black
   EXPECT_EQ(U32(b, 66), 0x00FFFFFFu);  // then white
   // The fingertip: row 1 (from the top) is opaque near column 12, row 0 is empty.
