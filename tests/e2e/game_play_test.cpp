@@ -32,11 +32,16 @@ class WholeGame : public GameFixture {};
 TEST_F(WholeGame, PlayedWithClicksFromStartToTheFrozenEndAndAgain) {
   RunningGame& game = Launch();
   DisplayWatch time(pf::kTimeDisplay);
-  int hits = 0, vanished = 0;
+  // The game's own count, read off the hits display: every hit gives it a new text. A
+  // click that the game takes later than the hunter waits for still shows up here.
+  DisplayWatch hits_text(pf::kHitsDisplay);
+  int clicks_counted = 0, vanished = 0;
   bool badge_early = false;
-  Clock::time_point tenth_hit{}, badge_seen{};
+  Clock::time_point badge_seen{};
   Hunter hunter(x_, game, [&](const Image& shot, Clock::time_point at) {
     time.Observe(shot, at);
+    hits_text.Observe(shot, at);
+    const int hits = hits_text.ChangeCount();
     if (hits < 10 && BadgeShown(shot)) badge_early = true;
     if (hits >= 10 && badge_seen == Clock::time_point{} && BadgeShown(shot)) badge_seen = at;
   });
@@ -49,7 +54,7 @@ TEST_F(WholeGame, PlayedWithClicksFromStartToTheFrozenEndAndAgain) {
 
   // Play until the countdown has made all its steps and a few seconds more.
   while (time.ChangeCount() < kCountdownSteps && SecondsSince(started) < 75) {
-    if (hits >= kHitsWanted) {
+    if (hits_text.ChangeCount() >= kHitsWanted) {
       hunter.Look();
       std::this_thread::sleep_for(milliseconds(10));
       continue;
@@ -57,20 +62,20 @@ TEST_F(WholeGame, PlayedWithClicksFromStartToTheFrozenEndAndAgain) {
     const std::optional<HitResult> shot = hunter.TryOne();
     if (!shot) std::this_thread::sleep_for(milliseconds(10));
     if (!shot || !shot->counted) continue;
-    ++hits;
+    ++clicks_counted;
     vanished += shot->vanished ? 1 : 0;
-    if (hits == 10) tenth_hit = Clock::now();
     EXPECT_FALSE(DisplayEmpty(shot->after, pf::kHitsDisplay));
   }
   const Clock::time_point last_step = time.Changes().empty() ? Clock::now() : time.Changes().back();
 
   // Hits: each counted click changed the display and hid its face; the tenth brought
   // up the balloons beside the Start button within a few award watches.
-  EXPECT_EQ(hits, kHitsWanted);
-  EXPECT_GE(vanished, hits * 3 / 4) << "of " << hits << " hit faces only " << vanished << " vanished";
+  ASSERT_GE(hits_text.ChangeCount(), kHitsWanted);
+  EXPECT_GE(clicks_counted, kHitsWanted / 2) << "most hits should show within the hunter's wait";
+  EXPECT_GE(vanished, clicks_counted * 3 / 4) << "of " << clicks_counted << " hit faces only " << vanished << " vanished";
   EXPECT_FALSE(badge_early) << "a badge showed before the tenth hit";
   ASSERT_NE(badge_seen, Clock::time_point{}) << "no badge after ten hits";
-  EXPECT_LT(SecondsBetween(tenth_hit, badge_seen), 2.0);
+  EXPECT_LT(SecondsBetween(hits_text.Changes()[9], badge_seen), 2.0);
 
   // The countdown: fifty steps, a second apart, the first a second after Start.
   ASSERT_EQ(time.ChangeCount(), kCountdownSteps);

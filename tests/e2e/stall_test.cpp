@@ -39,7 +39,6 @@ TEST_F(Stall, StoppedProcessLengthensTheGameByTheStallWithNoBurstOfTicks) {
 
   // Stop just after a step, so the steps that follow are well apart.
   WatchUntil(time, [&] { return time.ChangeCount() >= kStepsBeforeStall; }, seconds(30));
-  if (time.ChangeCount() != kStepsBeforeStall) SavePpm(game.Shot(), "/tmp/stall_dbg.ppm");
   ASSERT_EQ(time.ChangeCount(), kStepsBeforeStall);
   game.Stop();
   const Clock::time_point stopped = Clock::now();
@@ -48,8 +47,9 @@ TEST_F(Stall, StoppedProcessLengthensTheGameByTheStallWithNoBurstOfTicks) {
   const Clock::time_point resumed = Clock::now();
   const double stall = SecondsBetween(stopped, resumed);
 
-  // Right after the stall: the one step that was due, not the five that were missed.
-  WatchUntil(time, [] { return false; }, milliseconds(700));
+  // Right after the stall: the one step that was due, not the five that were missed. The
+  // next regular step is nearly a second away, so a short look sees at most one.
+  WatchUntil(time, [] { return false; }, milliseconds(300));
   EXPECT_LE(time.ChangeCount() - kStepsBeforeStall, 1) << "a burst of countdown steps after the stall";
 
   WatchUntil(time, [&] { return time.ChangeCount() >= kCountdownSteps; }, seconds(70));

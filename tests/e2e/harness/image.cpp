@@ -2,7 +2,6 @@
 #include "harness/image.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace e2e {
 
@@ -48,16 +47,6 @@ std::vector<bool> Image::Mask(const Rect& r, const std::function<bool(Rgb)>& kee
   for (int y = c.y; y < c.Bottom(); ++y)
     for (int x = c.x; x < c.Right(); ++x) mask.push_back(keep(At(x, y)));
   return mask;
-}
-
-void SavePpm(const Image& image, const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
-  out << "P6\n" << image.Width() << " " << image.Height() << "\n255\n";
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x) {
-      const Rgb c = image.At(x, y);
-      out.put(static_cast<char>(c.r)).put(static_cast<char>(c.g)).put(static_cast<char>(c.b));
-    }
 }
 
 std::vector<Rect> FindBlobs(const Image& image, const Rect& area) {

@@ -58,9 +58,6 @@ class Image {
   std::vector<Rgb> pixels_;
 };
 
-// Writes the picture as a binary PPM, for looking at what a failing test saw.
-void SavePpm(const Image& image, const std::string& file);
-
 // The bounding boxes of the groups of touching non-black pixels within area.
 std::vector<Rect> FindBlobs(const Image& image, const Rect& area);
 
