@@ -17,7 +17,7 @@ constexpr int kStartLimit[12] = {800, 700, 800, 900, 750, 680, 870, 730, 800, 61
 
 std::vector<tk::TTimer*> ClocksStoppedAtEnd(TForm1& form) {
   std::vector<tk::TTimer*> clocks;
-  for (auto c : kRiseClocks) clocks.push_back(form.*c);
+  for (const TargetRow& t : kTargets) clocks.push_back(form.*t.rise_clock);
   for (auto c : kDriftClocks) clocks.push_back(form.*c);
   clocks.push_back(form.Timer13);
   clocks.push_back(form.Timer14);
@@ -168,9 +168,10 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
     EXPECT_LT(Target(n).Top(), kStartLimit[n - 1]);
   }
   // Started afresh: each first tick one full interval from now, the drift clocks included.
-  for (auto clock : kRiseClocks) {
-    EXPECT_TRUE((form.*clock)->Enabled());
-    EXPECT_EQ((form.*clock)->Due(), form.Now() + tk::IntervalToBeats((form.*clock)->Interval()));
+  for (const TargetRow& t : kTargets) {
+    const tk::TTimer& clock = *(form.*t.rise_clock);
+    EXPECT_TRUE(clock.Enabled());
+    EXPECT_EQ(clock.Due(), form.Now() + tk::IntervalToBeats(clock.Interval()));
   }
   for (auto clock : kDriftClocks) EXPECT_EQ((form.*clock)->Due(), form.Now() + 1);
   EXPECT_EQ(form.Timer13->Due(), form.Now() + kSecond);

@@ -10,44 +10,14 @@
 #include <string>
 
 #include "game/form1.h"
+#include "game/targets.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
+#include "tests/support/temp_folder.h"
 
 namespace kavix_test {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kavix-game-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::string WithSlash() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The targets' button members, target n at [n - 1].
-inline constexpr tk::THIGSpeedButton* TForm1::*kTargetButtons[12] = {
-    &TForm1::HIGSpeedButton1, &TForm1::HIGSpeedButton2,  &TForm1::HIGSpeedButton3,
-    &TForm1::HIGSpeedButton4, &TForm1::HIGSpeedButton5,  &TForm1::HIGSpeedButton6,
-    &TForm1::HIGSpeedButton7, &TForm1::HIGSpeedButton8,  &TForm1::HIGSpeedButton9,
-    &TForm1::HIGSpeedButton10, &TForm1::HIGSpeedButton11, &TForm1::HIGSpeedButton12,
-};
-inline constexpr tk::TTimer* TForm1::*kRiseClocks[12] = {
-    &TForm1::Timer1, &TForm1::Timer2, &TForm1::Timer3, &TForm1::Timer4,  &TForm1::Timer5,  &TForm1::Timer6,
-    &TForm1::Timer7, &TForm1::Timer8, &TForm1::Timer9, &TForm1::Timer10, &TForm1::Timer11, &TForm1::Timer12,
-};
+// The drift clocks, Timer15 to Timer24.
 inline constexpr tk::TTimer* TForm1::*kDriftClocks[10] = {
     &TForm1::Timer15, &TForm1::Timer16, &TForm1::Timer17, &TForm1::Timer18, &TForm1::Timer19,
     &TForm1::Timer20, &TForm1::Timer21, &TForm1::Timer22, &TForm1::Timer23, &TForm1::Timer24,
@@ -69,8 +39,8 @@ class GameTest : public ::testing::Test {
   }
   TForm1& Form() { return form_ ? *form_ : Build(); }
 
-  tk::THIGSpeedButton& Target(int n) { return *(Form().*kTargetButtons[n - 1]); }
-  tk::TTimer& RiseClock(int n) { return *(Form().*kRiseClocks[n - 1]); }
+  tk::THIGSpeedButton& Target(int n) { return *(Form().*kTargets[n - 1].button); }
+  tk::TTimer& RiseClock(int n) { return *(Form().*kTargets[n - 1].rise_clock); }
 
   void Click(tk::Point p) {
     Form().MouseDown(tk::MouseButton::Left, p);

@@ -153,7 +153,7 @@ TEST_F(GameTest, BeforeTheFirstStartNoTargetCanBeClicked) {
   for (int y = 0; y < form.ClientHeight(); y += 3) {
     for (int x = 0; x < form.ClientWidth(); x += 3) {
       tk::TControl* under = form.ControlAt({x, y});
-      for (auto button : kTargetButtons) ASSERT_NE(under, form.*button) << x << "," << y;
+      for (const TargetRow& t : kTargets) ASSERT_NE(under, form.*t.button) << x << "," << y;
     }
   }
   // Even a target brought up under the title picture takes no click: the picture does.

@@ -1,24 +1,14 @@
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
+// The tests' temporary folders, and reading and writing whole files in them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace e2e {
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = kavix_test::TempFolder;
 
 // Writes text to a file, replacing it.
 void WriteFile(const std::filesystem::path& file, const std::string& text);
