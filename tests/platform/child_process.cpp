@@ -93,42 +93,6 @@ Finished RunToEnd(const std::vector<std::string>& argv, const EnvChanges& env, i
   return result;
 }
 
-Xvfb::Xvfb() {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return;
-  pid_ = fork();
-  if (pid_ == 0) {
-    // The write end must survive exec: Xvfb writes the display number it picked to it.
-    const int keep = dup(fds[1]);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDERR_FILENO);
-    Exec({"Xvfb", "-displayfd", std::to_string(keep), "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-  }
-  close(fds[1]);
-  if (pid_ < 0) {
-    close(fds[0]);
-    return;
-  }
-  const auto deadline = SteadyClock::now() + std::chrono::seconds(15);
-  std::string number;
-  pollfd p{fds[0], POLLIN, 0};
-  while (number.find('\n') == std::string::npos && poll(&p, 1, MsLeft(deadline)) > 0) {
-    char c[16];
-    const ssize_t n = read(fds[0], c, sizeof c);
-    if (n <= 0) break;
-    number.append(c, static_cast<size_t>(n));
-  }
-  close(fds[0]);
-  const auto end = number.find('\n');
-  if (end != std::string::npos && end > 0) display_ = ":" + number.substr(0, end);
-}
-
-Xvfb::~Xvfb() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  Reap(pid_, SteadyClock::now() + std::chrono::seconds(5));
-}
-
 ScopedEnv::ScopedEnv(const EnvChanges& changes) {
   for (const auto& [name, value] : changes) {
     const char* old = std::getenv(name.c_str());

@@ -1,8 +1,6 @@
-// Running other programs from the platform tests: a private Xvfb, the game itself, and
-// the X utilities that read back what the server shows.
+// Running other programs from the platform tests: the game itself and the X utilities
+// that read back what the server shows.
 #pragma once
-
-#include <sys/types.h>
 
 #include <map>
 #include <optional>
@@ -22,22 +20,6 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
 // Runs argv (looked up on PATH) to its end, killing it after timeout_ms.
 Finished RunToEnd(const std::vector<std::string>& argv, const EnvChanges& env, int timeout_ms);
-
-// An X server of our own on a free display number, stopped with the object.
-class Xvfb {
- public:
-  Xvfb();
-  ~Xvfb();
-  Xvfb(const Xvfb&) = delete;
-  Xvfb& operator=(const Xvfb&) = delete;
-
-  bool Ok() const { return !display_.empty(); }
-  const std::string& Display() const { return display_; }  // ":N"
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // Sets or removes environment variables for the life of the object.
 class ScopedEnv {

@@ -16,6 +16,7 @@
 #include "platform/sdl_cursors.h"
 #include "platform/sdl_session.h"
 #include "platform/window.h"
+#include "harness/xvfb.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/x11_id.h"
 #include "tests/support/fonts.h"
@@ -68,8 +69,11 @@ class SmokeForm : public tk::TForm {
 class RealWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    xvfb_ = std::make_unique<platform_test::Xvfb>();
-    ASSERT_TRUE(xvfb_->Ok()) << "Xvfb did not start";
+    try {
+      xvfb_ = std::make_unique<e2e::PrivateXvfb>();
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
     env_ = std::make_unique<platform_test::ScopedEnv>(platform_test::EnvChanges{
         {"DISPLAY", xvfb_->Display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
     sdl_ = std::make_unique<platform::SdlSession>("Kavix by Telvarn");
@@ -110,7 +114,7 @@ class RealWindow : public testing::Test {
   kavix_test::RecordingCursors cursors_;
 
  private:
-  static inline std::unique_ptr<platform_test::Xvfb> xvfb_;
+  static inline std::unique_ptr<e2e::PrivateXvfb> xvfb_;
   static inline std::unique_ptr<platform_test::ScopedEnv> env_;
   static inline std::unique_ptr<platform::SdlSession> sdl_;
 };
