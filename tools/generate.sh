@@ -3,8 +3,8 @@
 # docs/contact_sheet.png. Run from anywhere; BUILD selects the build folder.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$root/build-art/gen}
-cmake -S "$root/tools" -B "$build" >/dev/null
+build=${BUILD:-$root/build}
+cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target kavix_gen -j "$(nproc)"
 "$build/kavix_gen" "$root"
 echo "regenerated assets in $root/assets and $root/docs/contact_sheet.png"
