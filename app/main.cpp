@@ -7,13 +7,13 @@
 #include "assets/beside.h"
 #include "game/credits.h"
 #include "game/form1.h"
-#include "platform/event_loop.h"
-#include "platform/mixer_sound.h"
-#include "platform/sdl_cursors.h"
-#include "platform/sdl_session.h"
-#include "platform/sdl_shell.h"
-#include "platform/ttf_font_engine.h"
-#include "platform/window.h"
+#include "platform/sdl/event_loop.h"
+#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/sdl_cursors.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_shell.h"
+#include "platform/sdl/ttf_font_engine.h"
+#include "platform/sdl/window.h"
 
 int main() {
   // The only failure the game reports: without a display there can be no window.

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "game/form1.h"
-#include "platform/ttf_font_engine.h"
+#include "platform/sdl/ttf_font_engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Text through fontconfig and SDL_ttf: the displays' Russian texts in a face that has
 // their glyphs, masks of a sane size, and the same mask every time.
-#include "platform/ttf_font_engine.h"
+#include "platform/sdl/ttf_font_engine.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/resources.h"
-#include "platform/mixer_sound.h"
+#include "platform/sdl/mixer_sound.h"
 
 namespace {
 

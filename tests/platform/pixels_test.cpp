@@ -1,5 +1,5 @@
 // The icon's transparency as alpha, and framebuffer rectangles onto surfaces of any format.
-#include "platform/pixels.h"
+#include "platform/sdl/pixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

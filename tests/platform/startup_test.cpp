@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/sdl_session.h"
+#include "platform/sdl/sdl_session.h"
 #include "tests/platform/child_process.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <thread>
 #include <string>
 
-#include "platform/event_loop.h"
-#include "platform/sdl_cursors.h"
-#include "platform/sdl_session.h"
-#include "platform/window.h"
+#include "platform/sdl/event_loop.h"
+#include "platform/sdl/sdl_cursors.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/window.h"
 #include "harness/xvfb.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/x11_id.h"

@@ -1,7 +1,7 @@
 // The real font engine, shared by every test that renders text.
 #pragma once
 
-#include "platform/ttf_font_engine.h"
+#include "platform/sdl/ttf_font_engine.h"
 
 namespace kavix_test {
 

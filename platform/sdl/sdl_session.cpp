@@ -1,5 +1,5 @@
 // Bringing SDL up and down: hints first, a real display or nothing, audio if there is any.
-#include "platform/sdl_session.h"
+#include "platform/sdl/sdl_session.h"
 
 #include <SDL.h>
 

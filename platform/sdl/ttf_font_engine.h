@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/font_match.h"
+#include "platform/sdl/font_match.h"
 #include "toolkit/font.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -1,11 +1,11 @@
 // The SDL window: creation from the design, placement by its outer corner, presenting.
-#include "platform/window.h"
+#include "platform/sdl/window.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "platform/pixels.h"
+#include "platform/sdl/pixels.h"
 
 namespace platform {
 namespace {

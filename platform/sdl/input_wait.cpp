@@ -1,5 +1,5 @@
 // InputWait: poll() on the X connection, or SDL's wait where there is none.
-#include "platform/input_wait.h"
+#include "platform/sdl/input_wait.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

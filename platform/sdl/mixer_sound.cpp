@@ -1,10 +1,10 @@
 // Plays the game's sounds with SDL_mixer on a single channel.
-#include "platform/mixer_sound.h"
+#include "platform/sdl/mixer_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "platform/wav_file.h"
+#include "platform/sdl/wav_file.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Font lookup with fontconfig, checked against the glyphs the text needs.
-#include "platform/font_match.h"
+#include "platform/sdl/font_match.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,5 +1,5 @@
 // Drawing text to coverage masks with SDL_ttf, in faces fontconfig picked for the text.
-#include "platform/ttf_font_engine.h"
+#include "platform/sdl/ttf_font_engine.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,5 +1,5 @@
 // Cursors through SDL, each made once.
-#include "platform/sdl_cursors.h"
+#include "platform/sdl/sdl_cursors.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 // Converting the toolkit's 0x00RRGGBB pictures for SDL.
-#include "platform/pixels.h"
+#include "platform/sdl/pixels.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
 // The message loop and the translation of SDL events into toolkit input.
-#include "platform/event_loop.h"
+#include "platform/sdl/event_loop.h"
 
 #include <SDL.h>
 
 #include "platform/beat_time.h"
-#include "platform/input_wait.h"
-#include "platform/window.h"
+#include "platform/sdl/input_wait.h"
+#include "platform/sdl/window.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Opening a link with the desktop's default handler.
-#include "platform/sdl_shell.h"
+#include "platform/sdl/sdl_shell.h"
 
 #include <SDL.h>
 
