@@ -14,17 +14,24 @@ int IntervalToBeats(int interval_ms) {
 
 std::int64_t BeatToMs(Beat b) { return (b * 1000 + kBeatsPerSecond - 1) / kBeatsPerSecond; }
 
-void Clock::SetNow(Beat b) { now_ = std::max(now_, b); }
-
 void Clock::Remove(TTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
-void Clock::Fire() {
+void Clock::Tick(Beat b) {
+  now_ = std::max(now_, b);
+  // Timers armed since the last Tick count from this beat; none of them is due yet.
+  for (TTimer* t : timers_) {
+    if (t->waiting_for_beat_) {
+      t->due_ = now_ + t->beats_;
+      t->waiting_for_beat_ = false;
+    }
+  }
   // Gather first: a handler may arm, disarm or re-time any timer, itself included.
   std::vector<std::pair<std::uint64_t, TTimer*>>& due = due_scratch_;
   due.clear();
   for (TTimer* t : timers_) {
     if (t->enabled_ && t->due_ <= now_) due.emplace_back(t->armed_at_, t);
   }
+  ticking_ = true;
   std::sort(due.begin(), due.end());
   for (const auto& [armed_at, t] : due) {
     // Skip a timer that an earlier handler of this beat stopped or re-armed.
@@ -34,22 +41,21 @@ void Clock::Fire() {
     t->due_ += (late / t->beats_ + 1) * t->beats_;
     if (t->OnTimer) t->OnTimer();
   }
+  ticking_ = false;
 }
 
 std::optional<Beat> Clock::NextDue() const {
   std::optional<Beat> next;
   for (const TTimer* t : timers_) {
-    if (t->enabled_ && (!next || t->due_ < *next)) next = t->due_;
+    if (t->enabled_ && (!next || t->Due() < *next)) next = t->Due();
   }
   return next;
 }
 
 void Clock::AdvanceTo(Beat b) {
-  for (auto next = NextDue(); next && *next <= b; next = NextDue()) {
-    SetNow(*next);
-    Fire();
-  }
-  SetNow(b);
+  Tick(now_);  // settles what input armed at the present; nothing more is due at it
+  for (auto next = NextDue(); next && *next <= b; next = NextDue()) Tick(*next);
+  now_ = std::max(now_, b);
 }
 
 }  // namespace tk

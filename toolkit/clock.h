@@ -21,17 +21,22 @@ std::int64_t BeatToMs(Beat b);
 
 class TTimer;
 
+// The one way time comes in is Tick. Input handed to the toolkit between two Ticks
+// belongs to the later one's beat and comes before its ticks: a timer armed from input
+// counts its interval from that beat, so the platform need not know the beat before it
+// hands the input on.
 class Clock {
  public:
+  // The beat of the last Tick: the present.
   Beat Now() const { return now_; }
-  // Moves the present to b (never backwards). Nothing ticks.
-  void SetNow(Beat b);
-  // Ticks every enabled timer that is due at or before Now(), each once, in the order they
-  // were last armed; each then waits for the next point of its grid after Now().
-  void Fire();
+  // Beat b has come (a b before the present counts as the present): every enabled timer
+  // due at or before it ticks once, in the order they were last armed, and then waits for
+  // the next point of its grid after b. Missed ticks are never made up.
+  void Tick(Beat b);
   // The earliest beat at which some timer is due, if any is enabled.
   std::optional<Beat> NextDue() const;
-  // Lets time run to beat b as it would in real time: every due beat on the way fires.
+  // Lets time run to beat b as it would in real time, a Tick at every due beat on the way;
+  // input handed in before it belongs to the present beat (headless runs and tests).
   void AdvanceTo(Beat b);
 
  private:
@@ -39,8 +44,11 @@ class Clock {
   void Add(TTimer* t) { timers_.push_back(t); }
   void Remove(TTimer* t);
   std::uint64_t NextArmSequence() { return ++arm_sequence_; }
+  // Inside a Tick a timer armed by a handler counts from the present beat at once.
+  bool Ticking() const { return ticking_; }
 
   Beat now_ = 0;
+  bool ticking_ = false;
   std::uint64_t arm_sequence_ = 0;
   std::vector<TTimer*> timers_;
   std::vector<std::pair<std::uint64_t, TTimer*>> due_scratch_;  // kept to spare an allocation a beat

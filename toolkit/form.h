@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,14 @@ class TForm {
   int ClientHeight() const { return client_height_; }
   int Width() const { return client_width_ + 2 * kFrameWidth; }
 
-  Clock& GetClock() { return clock_; }
+  // Time from outside, the one way it comes in: beat b has come, and every clock due by
+  // then ticks once. The platform hands in a wake's input first, then its Tick; what the
+  // input armed counts from b (see Clock).
+  void Tick(Beat b) { clock_.Tick(b); }
   Beat Now() const { return clock_.Now(); }
-  // Lets time run to beat b, every due tick on the way (headless runs and tests).
+  // The beat the platform may sleep until, if any clock runs.
+  std::optional<Beat> NextDue() const { return clock_.NextDue(); }
+  // Lets time run to beat b, a Tick at every due beat on the way (headless runs and tests).
   void AdvanceTo(Beat b) { clock_.AdvanceTo(b); }
   void AdvanceBy(Beat beats) { clock_.AdvanceTo(clock_.Now() + beats); }
 

@@ -11,8 +11,9 @@ TTimer::TTimer(Clock& clock, int interval_ms)
 TTimer::~TTimer() { clock_.Remove(this); }
 
 void TTimer::Arm() {
-  due_ = clock_.Now() + beats_;
   armed_at_ = clock_.NextArmSequence();
+  waiting_for_beat_ = !clock_.Ticking();
+  if (!waiting_for_beat_) due_ = clock_.Now() + beats_;
 }
 
 void TTimer::SetEnabled(bool enabled) {

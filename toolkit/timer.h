@@ -26,8 +26,9 @@ class TTimer {
   void SetEnabled(bool enabled);
   void SetInterval(int interval_ms);
 
-  // The beat of the next tick while enabled.
-  Beat Due() const { return due_; }
+  // The beat of the next tick while enabled. Armed from input since the last Tick, it
+  // counts from the present until that Tick settles it.
+  Beat Due() const { return waiting_for_beat_ ? clock_.Now() + beats_ : due_; }
 
   TNotifyEvent OnTimer;
 
@@ -40,6 +41,7 @@ class TTimer {
   int interval_ms_;
   int beats_;
   Beat due_ = 0;
+  bool waiting_for_beat_ = false;  // armed outside a Tick: due_ is set by the next one
   std::uint64_t armed_at_ = 0;  // arming order, for ticks due on the same beat
 };
 

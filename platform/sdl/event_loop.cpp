@@ -78,14 +78,16 @@ int Run(tk::TForm& form, Window& window) {
   const auto elapsed = [start] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
   InputState input_state;
   InputWait waiter(window.Handle());
+  form.Tick(origin);  // the clocks the form started count from the loop's first beat
   form.InvalidateAll();
   window.Present(form);
   for (;;) {
     // Sleep until the next due beat or the next event. A stall is not made up here: the
     // clock ticks each due timer once, however many beats have gone by.
-    const int timeout = WaitTimeoutMs(origin, form.GetClock().NextDue(), elapsed());
+    const int timeout = WaitTimeoutMs(origin, form.NextDue(), elapsed());
     const bool input = timeout == 0 || waiter.Wait(timeout);
-    form.GetClock().SetNow(BeatAt(origin, elapsed()));
+    // The beat this wake belongs to: its input first, then its ticks.
+    const tk::Beat beat = BeatAt(origin, elapsed());
     SDL_Event event;
     bool window_news = false;
     while (input && SDL_PollEvent(&event)) {
@@ -95,7 +97,7 @@ int Run(tk::TForm& form, Window& window) {
     // The frame's size comes with the window manager's news; asking for it costs a round
     // trip to the display, so only then.
     if (window_news) window.SettlePosition();
-    form.GetClock().Fire();
+    form.Tick(beat);
     window.Present(form);
   }
 }

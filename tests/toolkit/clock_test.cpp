@@ -98,13 +98,13 @@ TEST_F(ClockTest, AfterAStallEachDueTimerTicksOnceThenKeepsItsGrid) {
   log.Watch(second, "second");
   log.Watch(slow, "slow");
   for (TTimer* t : {&fast, &second, &slow}) t->SetEnabled(true);
+  clock.Tick(0);  // armed at beat 0
   const Beat ten_minutes = 600 * tk::kBeatsPerSecond;
-  clock.SetNow(ten_minutes + 5);
-  clock.Fire();
+  clock.Tick(ten_minutes + 5);
   ASSERT_EQ(log.ticks.size(), 3u);
   for (const auto& tick : log.ticks) EXPECT_EQ(tick.second, ten_minutes + 5);
   // Nothing more is due now: missed ticks are not made up.
-  clock.Fire();
+  clock.Tick(ten_minutes + 5);
   EXPECT_EQ(log.ticks.size(), 3u);
   // The grids carry on from where they stand: fast at the next beat, the 1 s timer at the
   // next whole second since it was armed.
@@ -147,6 +147,29 @@ TEST_F(ClockTest, AHandlerThatStopsOrReArmsAnotherTimerOnTheSameBeatHoldsItsTick
   clock.AdvanceTo(64 + 32);
   ASSERT_EQ(log.ticks.size(), 1u);
   EXPECT_EQ(log.ticks[0], (std::pair<std::string, Beat>{"retimed", 96}));
+}
+
+// The platform hands in a wake's input and then the Tick of the beat it woke at: what the
+// input armed counts from that beat, however long the clock stood still before it.
+TEST_F(ClockTest, InputBetweenTicksCountsFromTheLaterTicksBeat) {
+  TTimer idle(clock, 100), armed_by_input(clock, 1000), armed_by_tick(clock, 100);
+  log.Watch(armed_by_input, "input");
+  log.Watch(armed_by_tick, "tick");
+  idle.OnTimer = [&] {
+    idle.SetEnabled(false);
+    armed_by_tick.SetEnabled(true);  // inside a Tick: from that tick's beat at once
+  };
+  idle.SetEnabled(true);
+  clock.Tick(0);
+  clock.Tick(7);
+  EXPECT_EQ(armed_by_tick.Due(), 14);
+  armed_by_input.SetEnabled(true);  // handed in after beat 7 ...
+  clock.Tick(640);                  // ... at a wake ten seconds later
+  EXPECT_EQ(armed_by_input.Due(), 640 + 64);
+  clock.Tick(640 + 63);
+  clock.Tick(640 + 64);
+  const std::vector<std::pair<std::string, Beat>> want{{"tick", 640}, {"tick", 640 + 63}, {"input", 640 + 64}};
+  EXPECT_EQ(log.ticks, want);
 }
 
 TEST_F(ClockTest, NextDueIsTheEarliestEnabledTimer) {
