@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_shell.h"
+#include "platform/sdl/sdl_tooltip.h"
 #include "platform/sdl/ttf_font_engine.h"
 #include "platform/sdl/window.h"
 
@@ -29,14 +30,16 @@ int main() {
   platform::SdlCursors cursors;
   platform::SdlShell shell;
   platform::TtfFontEngine fonts;
+  platform::SdlTooltip tooltip(fonts);
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, sound, shell, assets::ExecutableFolder(), seed});
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, assets::ExecutableFolder(), seed});
 
   platform::Window window(form);
   if (!window.Ok()) {
     std::fprintf(stderr, "kavix: cannot open the window: %s\n", window.Error().c_str());
     return 1;
   }
+  tooltip.Attach(window.Handle(), form.Font);
   window.Show();
   return platform::Run(form, window);
 }

@@ -18,6 +18,10 @@ struct NoCursors : tk::CursorPort {
   bool Register(tk::TCursor, const tk::CursorImage&) override { return true; }
   void Show(tk::TCursor) override {}
 };
+struct NoTooltip : tk::TooltipPort {
+  void Show(const std::string&, tk::Point) override {}
+  void Hide() override {}
+};
 
 constexpr int kBeatsPerSecond = 64;
 constexpr int kGameBeats = 3200;  // the 50 s countdown
@@ -29,7 +33,8 @@ int main() {
   NoCursors cursors;
   Silent sound;
   NoShell shell;
-  TForm1 form(TForm1Ports{fonts, cursors, sound, shell, "./", 12345});
+  NoTooltip tooltip;
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, "./", 12345});
   form.Paint();
 
   const std::clock_t begin = std::clock();

@@ -17,6 +17,7 @@
 struct TForm1Ports {
   tk::FontEngine& fonts;
   tk::CursorPort& cursors;
+  tk::TooltipPort& tooltip;
   tk::SoundOut& sound;
   tk::Shell& shell;
   std::string exe_folder;  // the executable's folder with a trailing '/'

@@ -16,7 +16,7 @@ constexpr tk::TCursor kHandCursor = 100;
 }  // namespace
 
 TForm1::TForm1(const TForm1Ports& ports)
-    : tk::TForm(ports.fonts, ports.cursors, kClientWidth, kClientHeight),
+    : tk::TForm(ports.fonts, ports.cursors, ports.tooltip, kClientWidth, kClientHeight),
       sound_(ports.sound),
       shell_(ports.shell),
       exe_folder_(ports.exe_folder),

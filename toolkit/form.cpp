@@ -10,13 +10,12 @@ namespace tk {
 namespace {
 constexpr int kMaxDamageRects = 24;
 constexpr int kHintBelowPointer = 20;  // rows below the hot spot, clear of the pointer image
-constexpr int kHintPaddingX = 3;
-constexpr int kHintPaddingY = 1;
 }  // namespace
 
-TForm::TForm(FontEngine& fonts, CursorPort& cursors, int client_width, int client_height)
+TForm::TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height)
     : fonts_(fonts),
       cursors_(cursors),
+      tooltip_(tooltip),
       client_width_(client_width),
       client_height_(client_height),
       framebuffer_(client_width, client_height, clBlack) {
@@ -230,32 +229,17 @@ void TForm::ShowHintNow() {
     return;
   }
   hint_text_ = hovered_->Hint;
-  hint_mask_ = fonts_.Render(Font, hint_text_);
-  const int w = hint_mask_.width + 2 * kHintPaddingX + 2;
-  const int h = std::max(hint_mask_.height, Font.pixel_height) + 2 * kHintPaddingY + 2;
-  int x = std::min(pointer_.x, client_width_ - w);
-  int y = pointer_.y + kHintBelowPointer;
-  if (y + h > client_height_) y = pointer_.y - h - 2;
-  hint_rect_ = {std::max(0, x), std::max(0, y), w, h};
+  // Below the pointer, its left edge at the hot spot, as the desktop places tooltips.
+  hint_at_ = {pointer_.x, pointer_.y + kHintBelowPointer};
   hint_shown_ = true;
-  InvalidateRect(hint_rect_);
+  tooltip_.Show(hint_text_, hint_at_);
   hint_timer_->SetInterval(kHintHidePauseMs);
 }
 
 void TForm::HideHint() {
   if (!hint_shown_) return;
   hint_shown_ = false;
-  InvalidateRect(hint_rect_);
-}
-
-void TForm::PaintHint(Canvas& canvas) {
-  const Rect r = hint_rect_;
-  canvas.FillRect(r, clInfoBk);
-  canvas.HLine(r.left, r.Right() - 1, r.top, clBlack);
-  canvas.HLine(r.left, r.Right() - 1, r.Bottom() - 1, clBlack);
-  canvas.VLine(r.left, r.top, r.Bottom() - 1, clBlack);
-  canvas.VLine(r.Right() - 1, r.top, r.Bottom() - 1, clBlack);
-  canvas.DrawText(hint_mask_, r.left + 1 + kHintPaddingX, r.top + (r.height - hint_mask_.height) / 2, clBlack);
+  tooltip_.Hide();
 }
 
 // ---- invalidation and painting ----
@@ -308,7 +292,6 @@ std::vector<Rect> TForm::Paint() {
     Canvas canvas(framebuffer_, r);
     canvas.FillRect(r, BackgroundColor);
     PaintTree(canvas, top_level_);
-    if (hint_shown_ && !Intersect(r, hint_rect_).Empty()) PaintHint(canvas);
   }
   return painted;
 }

@@ -32,7 +32,7 @@ class TForm {
   static constexpr int kHintHidePauseMs = 2500;
   static constexpr int kCaretBlinkMs = 530;
 
-  TForm(FontEngine& fonts, CursorPort& cursors, int client_width, int client_height);
+  TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height);
   virtual ~TForm();
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -54,7 +54,7 @@ class TForm {
   Point Position;          // outer top-left corner on the screen
   TIcon Icon;
   Color BackgroundColor = clBlack;
-  FontSpec Font{"MS Sans Serif", 11, false};  // the tooltip's font
+  FontSpec Font{"MS Sans Serif", 11, false};  // the tooltip's font, for the desktop's side
 
   int ClientWidth() const { return client_width_; }
   int ClientHeight() const { return client_height_; }
@@ -94,9 +94,10 @@ class TForm {
   TControl* Focused() const { return focused_; }
   void SetFocus(TControl* control);
   bool CaretShown() const { return caret_on_; }
-  // The tooltip while it is up.
+  // The tooltip while it is up: its text and where its top-left corner stands, in
+  // client coordinates (the desktop's window for it may reach past the client area).
   bool HintShown() const { return hint_shown_; }
-  Rect HintRect() const { return hint_rect_; }
+  Point HintAt() const { return hint_at_; }
   const std::string& HintText() const { return hint_text_; }
 
   // Drawing. Paint redraws every layer inside the invalid rectangles, returns them and
@@ -120,10 +121,10 @@ class TForm {
   void HideHint();
   void ShowHintNow();
   void RestartCaret();
-  void PaintHint(Canvas& canvas);
 
   FontEngine& fonts_;
   CursorPort& cursors_;
+  TooltipPort& tooltip_;
   int client_width_;
   int client_height_;
   Clock clock_;
@@ -148,9 +149,8 @@ class TForm {
   TTimer* hint_timer_ = nullptr;
   bool hint_shown_ = false;
   bool hint_suppressed_ = false;  // after a press, until the pointer leaves the control
-  Rect hint_rect_;
+  Point hint_at_;
   std::string hint_text_;
-  TextMask hint_mask_;
 
   TTimer* caret_timer_ = nullptr;
   bool caret_on_ = false;

@@ -8,6 +8,8 @@ namespace tk {
 struct Point {
   int x = 0;
   int y = 0;
+  bool operator==(const Point& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const Point& o) const { return !(*this == o); }
 };
 
 // A half-open rectangle: columns left .. left+width-1, rows top .. top+height-1.

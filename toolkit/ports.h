@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/geometry.h"
 
 namespace tk {
 
@@ -37,6 +38,17 @@ class CursorPort {
   virtual bool Register(TCursor id, const CursorImage& image) = 0;
   // Shows the cursor: crArrow, crHandPoint or a registered id (unknown ids show the arrow).
   virtual void Show(TCursor id) = 0;
+};
+
+// The desktop's tooltip: a small window of its own, free to extend past the game's window.
+// When it comes, what it says and when it goes are the form's to decide.
+class TooltipPort {
+ public:
+  virtual ~TooltipPort() = default;
+  // Shows text with the tooltip's top-left corner at `at`, in client coordinates (which
+  // may lie outside the client area), replacing any tooltip already up.
+  virtual void Show(const std::string& utf8, Point at) = 0;
+  virtual void Hide() = 0;
 };
 
 }  // namespace tk

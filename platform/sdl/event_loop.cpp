@@ -5,6 +5,7 @@
 
 #include "platform/beat_time.h"
 #include "platform/sdl/input_wait.h"
+#include "platform/sdl/sdl_tooltip.h"
 #include "platform/sdl/window.h"
 
 namespace platform {
@@ -53,6 +54,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e, tk::TForm& form) {
 }  // namespace
 
 bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
+  if (TooltipEvent(event)) return true;
   switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:

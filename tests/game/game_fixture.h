@@ -34,7 +34,7 @@ class GameTest : public ::testing::Test {
   // Builds the window (creation is beat 0 of its clock); tests that need a marker file
   // or a refusing cursor port set them up first.
   TForm1& Build(std::uint64_t seed = 1) {
-    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, sound, shell, folder.WithSlash(), seed});
+    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, folder.WithSlash(), seed});
     return *form_;
   }
   TForm1& Form() { return form_ ? *form_ : Build(); }
@@ -61,6 +61,7 @@ class GameTest : public ::testing::Test {
   RecordingSound sound;
   RecordingShell shell;
   RecordingCursors cursors;
+  RecordingTooltip tooltip;
 
  private:
   std::unique_ptr<TForm1> form_;

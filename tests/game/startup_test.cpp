@@ -105,6 +105,8 @@ TEST_F(GameTest, StartButtonHasTheOnlyTooltipAndTheHitsDisplayTakesTheFocus) {
   form.AdvanceBy(64);
   EXPECT_TRUE(form.HintShown());
   EXPECT_EQ(form.HintText(), "Старт");
+  ASSERT_EQ(tooltip.shown.size(), 1u);
+  EXPECT_EQ(tooltip.shown[0].text, "Старт");
 }
 
 // The credit strip lies over the title picture's credit line at (8, 416), 343 x 38.

@@ -40,7 +40,7 @@ class Probe : public tk::TControl {
 
 class EventTranslation : public testing::Test {
  protected:
-  EventTranslation() : form_(kavix_test::Fonts(), cursors_, 100, 80) {
+  EventTranslation() : form_(kavix_test::Fonts(), cursors_, tooltip_, 100, 80) {
     first_ = form_.Add<Probe>(nullptr, tk::Rect{10, 10, 20, 20}, log_, "first");
     second_ = form_.Add<Probe>(nullptr, tk::Rect{50, 10, 20, 20}, log_, "second");
     second_->TabOrder = 1;
@@ -75,6 +75,7 @@ class EventTranslation : public testing::Test {
   }
 
   kavix_test::RecordingCursors cursors_;
+  kavix_test::RecordingTooltip tooltip_;
   tk::TForm form_;
   std::vector<std::string> log_;
   Probe* first_;

@@ -55,7 +55,7 @@ class Patch : public tk::TControl {
 
 class SmokeForm : public tk::TForm {
  public:
-  explicit SmokeForm(tk::CursorPort& cursors) : TForm(kavix_test::Fonts(), cursors, kWidth, kHeight) {
+  SmokeForm(tk::CursorPort& cursors, tk::TooltipPort& tooltip) : TForm(kavix_test::Fonts(), cursors, tooltip, kWidth, kHeight) {
     Caption = kCaption;
     Position = {371, 117};
     Icon.image = tk::TBitmap(16, 16, tk::Rgb(0, 160, 0));
@@ -112,6 +112,7 @@ class RealWindow : public testing::Test {
   }
 
   kavix_test::RecordingCursors cursors_;
+  kavix_test::RecordingTooltip tooltip_;
 
  private:
   static inline std::unique_ptr<e2e::PrivateXvfb> xvfb_;
@@ -120,7 +121,7 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, OpensFixedAtItsDesignedPlaceWithCaptionClassAndIcon) {
-  SmokeForm form(cursors_);
+  SmokeForm form(cursors_, tooltip_);
   platform::Window window(form);
   ASSERT_TRUE(window.Ok()) << window.Error();
   window.Show();
@@ -149,7 +150,7 @@ TEST_F(RealWindow, OpensFixedAtItsDesignedPlaceWithCaptionClassAndIcon) {
 }
 
 TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
-  SmokeForm form(cursors_);
+  SmokeForm form(cursors_, tooltip_);
   platform::Window window(form);
   ASSERT_TRUE(window.Ok()) << window.Error();
   window.Show();
@@ -180,7 +181,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
 // SDL drops a press that it reads within a few ms of the focus arriving, unless told not
 // to: here the window opens and is clicked before the game reads a single event.
 TEST_F(RealWindow, AClickThatComesWithTheFocusIsNotDropped) {
-  SmokeForm form(cursors_);
+  SmokeForm form(cursors_, tooltip_);
   platform::Window window(form);
   ASSERT_TRUE(window.Ok()) << window.Error();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -240,7 +241,7 @@ TEST_F(RealWindow, CursorsAreMadeOnceAndShownAsAsked) {
 }
 
 TEST_F(RealWindow, TheLoopHandsInInputTicksTheClockOnTimeAndEndsOnQuit) {
-  SmokeForm form(cursors_);
+  SmokeForm form(cursors_, tooltip_);
   platform::Window window(form);
   ASSERT_TRUE(window.Ok()) << window.Error();
   window.Show();
@@ -279,7 +280,7 @@ void Nothing(int) {}
 // With no timer due the loop sleeps on the display connection alone: a real click through
 // the X server must wake it at once. A watchdog ends the loop if it never wakes.
 TEST_F(RealWindow, ASleepingLoopWakesForInputFromTheServer) {
-  SmokeForm form(cursors_);
+  SmokeForm form(cursors_, tooltip_);
   platform::Window window(form);
   ASSERT_TRUE(window.Ok()) << window.Error();
   window.Show();

@@ -36,4 +36,21 @@ class RecordingCursors : public tk::CursorPort {
   std::vector<tk::TCursor> shown;
 };
 
+// The tooltip as the form hands it to the desktop: what is up now, and every showing.
+class RecordingTooltip : public tk::TooltipPort {
+ public:
+  struct Shown {
+    std::string text;
+    tk::Point at;
+  };
+  void Show(const std::string& utf8, tk::Point at) override {
+    shown.push_back({utf8, at});
+    up = true;
+  }
+  void Hide() override { up = false; }
+
+  bool up = false;
+  std::vector<Shown> shown;
+};
+
 }  // namespace kavix_test

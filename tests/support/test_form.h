@@ -19,15 +19,17 @@ inline tk::TBitmap FramedGlyph(int w, int h, tk::Color inside) {
   return b;
 }
 
-// The cursor port comes first so it exists before the form that uses it.
-struct WithCursors {
+// The ports come first so they exist before the form that uses them.
+struct WithPorts {
   RecordingCursors cursors;
+  RecordingTooltip tooltip;
 };
 
-class TestForm : private WithCursors, public tk::TForm {
+class TestForm : private WithPorts, public tk::TForm {
  public:
-  TestForm() : tk::TForm(kavix_test::Fonts(), WithCursors::cursors, 200, 150) {}
-  using WithCursors::cursors;
+  TestForm() : tk::TForm(kavix_test::Fonts(), WithPorts::cursors, WithPorts::tooltip, 200, 150) {}
+  using WithPorts::cursors;
+  using WithPorts::tooltip;
 };
 
 }  // namespace kavix_test

@@ -123,24 +123,31 @@ class HintAndCursorTest : public ::testing::Test {
   tk::THIGSpeedButton* plain;
 };
 
-TEST_F(HintAndCursorTest, TooltipComesAfterThePauseInsideTheWindowAndGoesAway) {
+TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
   form.MouseMove({150, 120});
   form.AdvanceBy(Ms(tk::TForm::kHintPauseMs) - 1);
   EXPECT_FALSE(form.HintShown());
+  EXPECT_TRUE(form.tooltip.shown.empty());
   form.AdvanceBy(1);
   ASSERT_TRUE(form.HintShown());
   EXPECT_EQ(form.HintText(), "Старт");
-  const tk::Rect r = form.HintRect();
-  EXPECT_GE(r.left, 0);
-  EXPECT_GE(r.top, 0);
-  EXPECT_LE(r.Right(), form.ClientWidth());
-  EXPECT_LE(r.Bottom(), form.ClientHeight());
+  ASSERT_EQ(form.tooltip.shown.size(), 1u);
+  EXPECT_TRUE(form.tooltip.up);
+  EXPECT_EQ(form.tooltip.shown[0].text, "Старт");
+  // Its own window, below the pointer, may reach past the client area (150 rows here).
+  const tk::Point at = form.tooltip.shown[0].at;
+  EXPECT_EQ(at.x, 150);
+  EXPECT_GT(at.y, 120 + 16) << "clear of the pointer's image";
+  EXPECT_EQ(at, form.HintAt());
   form.Paint();
-  EXPECT_EQ(form.Framebuffer().At(r.left + 1, r.top + 1), tk::clInfoBk);
+  EXPECT_NE(form.Framebuffer().At(at.x + 1, std::min(at.y + 1, form.ClientHeight() - 1)), tk::clInfoBk)
+      << "nothing of it is drawn into the game's own picture";
   form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
   EXPECT_FALSE(form.HintShown());
+  EXPECT_FALSE(form.tooltip.up);
   form.AdvanceBy(Ms(5000));
   EXPECT_FALSE(form.HintShown()) << "it does not come back while the pointer stays";
+  EXPECT_EQ(form.tooltip.shown.size(), 1u);
 }
 
 TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {
@@ -149,6 +156,7 @@ TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {
   ASSERT_TRUE(form.HintShown());
   form.MouseDown(MouseButton::Left, {150, 120});
   EXPECT_FALSE(form.HintShown());
+  EXPECT_FALSE(form.tooltip.up);
   form.MouseUp(MouseButton::Left, {150, 120});
   form.MouseMove({20, 20});
   form.MouseMove({150, 120});
@@ -156,6 +164,7 @@ TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {
   EXPECT_TRUE(form.HintShown());
   form.MouseLeave();
   EXPECT_FALSE(form.HintShown());
+  EXPECT_FALSE(form.tooltip.up);
   form.MouseMove({20, 20});
   form.AdvanceBy(Ms(1000));
   EXPECT_FALSE(form.HintShown()) << "a control without a hint shows none";

@@ -34,6 +34,21 @@ long CardinalProperty(Display* d, Window w, Atom property) {
   return value;
 }
 
+// The first value of an ATOM property, or None.
+Atom AtomProperty(Display* d, Window w, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  Atom value = None;
+  if (XGetWindowProperty(d, w, property, 0, 1, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && count >= 1 && format == 32) {
+    value = static_cast<Atom>(*reinterpret_cast<unsigned long*>(data));
+  }
+  if (data != nullptr) XFree(data);
+  return value;
+}
+
 bool Viewable(Display* d, Window w) {
   XWindowAttributes a;
   return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
@@ -71,6 +86,34 @@ XWindow XClient::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < deadline);
   return 0;
+}
+
+XWindow XClient::TooltipOf(pid_t pid) {
+  const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", False);
+  const Atom type = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
+  const Atom tooltip = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  XWindow found = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+      XWindowAttributes a;
+      if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i]) &&
+          AtomProperty(display_, children[i], type) == tooltip &&
+          XGetWindowAttributes(display_, children[i], &a) != 0 && a.override_redirect) {
+        found = children[i];
+      }
+    }
+    if (children != nullptr) XFree(children);
+  }
+  return found;
+}
+
+Rect XClient::ScreenRect(XWindow w) {
+  int x = 0, y = 0;
+  ScreenOrigin(w, &x, &y);
+  return {x, y, ClientWidth(w), ClientHeight(w)};
 }
 
 int XClient::ClientWidth(XWindow w) {

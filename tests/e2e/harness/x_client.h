@@ -41,6 +41,11 @@ class XClient {
   int ClientWidth(XWindow w);
   int ClientHeight(XWindow w);
   std::string Title(XWindow w);  // _NET_WM_NAME, UTF-8
+  // A viewable top-level window of process pid that says it is a tooltip
+  // (_NET_WM_WINDOW_TYPE_TOOLTIP) and that the window manager leaves alone; 0 if none.
+  XWindow TooltipOf(pid_t pid);
+  // Where w stands on the screen, with its size.
+  Rect ScreenRect(XWindow w);
 
   // The whole client area; an empty image if the window cannot be read.
   Image Capture(XWindow w);

@@ -1,0 +1,48 @@
+// The desktop's tooltip for SDL: a small window of its own (SDL_WINDOW_TOOLTIP) beside the
+// game's window, drawn with the toolkit's tooltip look.
+#pragma once
+
+#include <string>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/font.h"
+#include "toolkit/ports.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class SdlTooltip : public tk::TooltipPort {
+ public:
+  explicit SdlTooltip(tk::FontEngine& fonts);
+  ~SdlTooltip() override;
+  SdlTooltip(const SdlTooltip&) = delete;
+  SdlTooltip& operator=(const SdlTooltip&) = delete;
+
+  // The window whose client area the tooltip's points are measured from, and the font it
+  // writes in. Until there is one, nothing shows.
+  void Attach(SDL_Window* owner, const tk::FontSpec& font);
+
+  void Show(const std::string& utf8, tk::Point at) override;
+  void Hide() override;
+
+  // The tooltip's own window while it is up (nullptr otherwise).
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  void Draw();
+  friend bool TooltipEvent(const SDL_Event& event);
+
+  tk::FontEngine& fonts_;
+  tk::FontSpec font_;
+  SDL_Window* owner_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  tk::TBitmap picture_;
+};
+
+// True when the event belongs to a tooltip's window (which then redraws itself if it was
+// uncovered) or to a window already gone: such events mean nothing to the game's window.
+bool TooltipEvent(const SDL_Event& event);
+
+}  // namespace platform
