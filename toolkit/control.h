@@ -2,6 +2,7 @@
 // flag, cursor and hint, invalidation, and the mouse hooks the form calls.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ class TControl {
   // Keyboard focus: only the displays take it.
   virtual bool CanFocus() const { return false; }
   virtual void FocusChanged() {}
+  // Where the control's text caret stands while it has the focus, in the playfield;
+  // nothing for a control without one.
+  virtual std::optional<Rect> CaretRect() const { return std::nullopt; }
 
  protected:
   // Called after Enabled or Visible changed, once the form has been told.

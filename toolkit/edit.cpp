@@ -19,10 +19,10 @@ void TPDJXPEdit::SetText(const std::string& utf8) {
   Invalidate();
 }
 
-Rect TPDJXPEdit::CaretRect() const {
+std::optional<Rect> TPDJXPEdit::CaretRect() const {
   const Rect r = ScreenRect();
   const int h = Font.pixel_height + 3;
-  return {r.left + kTextLeft, r.top + (r.height - h) / 2, 1, h};
+  return Rect{r.left + kTextLeft, r.top + (r.height - h) / 2, 1, h};
 }
 
 void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
@@ -37,7 +37,7 @@ void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
     canvas.DrawText(rendered_, r.left + kTextLeft, r.top + (r.height - rendered_.height) / 2, FontColor);
     canvas.SetClip(old);
   }
-  if (Form().Focused() == this && Form().CaretShown()) canvas.InvertRect(CaretRect());
+  if (Form().Focused() == this && Form().CaretShown()) canvas.InvertRect(*CaretRect());
   // The rings are drawn last, over whatever the text left at the edges.
   canvas.HLine(r.left, r.Right() - 1, r.top, kEditOuterRing);
   canvas.HLine(r.left, r.Right() - 1, r.Bottom() - 1, kEditOuterRing);

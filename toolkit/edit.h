@@ -22,7 +22,7 @@ class TPDJXPEdit : public TControl {
   Color FillColor = clBlack;
 
   // Where the caret stands: at the start of the text, one pixel wide, the font's height.
-  Rect CaretRect() const;  // in the playfield
+  std::optional<Rect> CaretRect() const override;
 
   void Paint(Canvas& canvas, Point origin) override;
   void MouseDown(Point p) override;

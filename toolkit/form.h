@@ -1,6 +1,8 @@
 // TForm: the window's client area as the toolkit sees it. Owns the controls and timers,
 // routes input to them (hit-testing, mouse capture, focus, tooltip, cursors), keeps the
-// invalid rectangles and paints the control tree into the framebuffer.
+// invalid rectangles and paints the control tree into the framebuffer. One class, its
+// code in one file per concern: form.cpp (tree, damage, painting), form_input.cpp (mouse
+// routing, hover, cursors), form_hint.cpp (the tooltip), form_focus.cpp (focus, caret).
 #pragma once
 
 #include <memory>
@@ -113,14 +115,26 @@ class TForm {
   void ControlStateChanged(TControl& control);
 
  private:
+  // The control tree, damage and painting (form.cpp).
   void Adopt(std::unique_ptr<TControl> control);
   TControl* ControlAtIn(const std::vector<TControl*>& siblings, Point p) const;
   void PaintTree(Canvas& canvas, const std::vector<TControl*>& siblings);
+
+  // Input routing, hover and the cursor (form_input.cpp).
   void UpdateHover(Point p);
   void UpdateCursor();
+
+  // The tooltip (form_hint.cpp).
+  void HintTimerTick();
+  void StartHintWait();
+  void SuppressHint();
   void HideHint();
   void ShowHintNow();
+
+  // Focus and the caret (form_focus.cpp).
+  void CaretTimerTick();
   void RestartCaret();
+  void InvalidateCaret(const TControl* control);
 
   FontEngine& fonts_;
   CursorPort& cursors_;
@@ -128,30 +142,50 @@ class TForm {
   int client_width_;
   int client_height_;
   Clock clock_;
+
+  // The tree: every control the form owns in creation order, the top-level ones in the
+  // same order (later ones lie over earlier ones), and the framebuffer they paint into.
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<std::unique_ptr<TTimer>> timers_;
   std::vector<TControl*> top_level_;
   TBitmap framebuffer_;
+  // Parts of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
 
+  // Routing. The control holding the mouse from a left press until its release; while
+  // set, moves and the release go to it alone and hover does not change.
   TControl* captured_ = nullptr;
+  // The control under the pointer as hit-testing finds it (nullptr: the form itself or
+  // the pointer is outside); it gets MouseEnter/MouseLeave and its cursor shows.
   TControl* hovered_ = nullptr;
-  TControl* focused_ = nullptr;
+  // The pointer's last client position, and whether it is over the client area at all.
   Point pointer_{-1, -1};
   bool pointer_in_ = false;
-  bool active_ = false;
-  bool ever_active_ = false;
 
+  // Cursors. The screen cursor, once set to other than crDefault, covers every control's
+  // own; shown_cursor_ is what the cursor port was last told, and cursor_sent_ whether it
+  // has been told anything yet (the first update always goes out).
   TCursor screen_cursor_ = crDefault;
   TCursor shown_cursor_ = crArrow;
   bool cursor_sent_ = false;
 
+  // The tooltip, drawn by the tooltip port. hint_timer_ first waits kHintPauseMs over a
+  // control with a hint, then, once the tip shows (hint_shown_), kHintHidePauseMs until
+  // it goes. hint_suppressed_ holds the tip back after a press or after it timed out,
+  // until hover moves to another control. Where and what are those of the tip showing.
   TTimer* hint_timer_ = nullptr;
   bool hint_shown_ = false;
-  bool hint_suppressed_ = false;  // after a press, until the pointer leaves the control
+  bool hint_suppressed_ = false;
   Point hint_at_;
   std::string hint_text_;
 
+  // Focus. focused_ is the control taking keys (a display, or none); active_ whether the
+  // window is the desktop's active one, and ever_active_ whether it has been, since the
+  // first activation puts the focus on the first display. caret_on_ is the blink phase:
+  // the caret shows while the window is active and the focused control has one.
+  TControl* focused_ = nullptr;
+  bool active_ = false;
+  bool ever_active_ = false;
   TTimer* caret_timer_ = nullptr;
   bool caret_on_ = false;
 };

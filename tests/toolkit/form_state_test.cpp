@@ -69,7 +69,7 @@ class FocusTest : public ::testing::Test {
   }
   bool CaretVisibleIn(tk::TPDJXPEdit* edit) {
     form.Paint();
-    const tk::Rect c = edit->CaretRect();
+    const tk::Rect c = *edit->CaretRect();
     return form.Framebuffer().At(c.left, c.top + c.height / 2) == tk::clWhite;
   }
   TestForm form;
