@@ -28,7 +28,7 @@ std::optional<tk::TIcon> DecodeIco(const std::uint8_t* data, std::size_t size);
 // A monochrome cursor file; its 32x32 image in the layout SDL_CreateCursor takes.
 std::optional<tk::CursorImage> DecodeCur(const std::uint8_t* data, std::size_t size);
 
-// A JPEG (baseline or progressive), through libjpeg.
+// A JPEG (baseline or progressive), through stb_image; only a complete file decodes.
 std::optional<tk::TBitmap> DecodeJpeg(const std::uint8_t* data, std::size_t size);
 
 }  // namespace assets

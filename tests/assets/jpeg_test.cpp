@@ -117,7 +117,7 @@ TEST(Jpeg, GarbageAndEmptyGiveNoPicture) {
 
 bool JpegDecodes(const std::uint8_t* d, std::size_t n) { return assets::DecodeJpeg(d, n).has_value(); }
 
-// libjpeg only warns about a file that ends early and would fill the rest with grey; a
+// A decoder that fills a file ending early with grey would show half a picture; a
 // cut-short title picture must give no picture instead.
 TEST(Jpeg, EveryTruncationIsRefused) {
   kavix_test::ExpectEveryTruncationRefused(EncodeJpeg(24, 16, true), JpegDecodes);
