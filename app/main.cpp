@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "assets/beside.h"
 #include "game/credits.h"
 #include "game/form1.h"
+#include "platform/executable_folder.h"
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/sdl_cursors.h"
@@ -32,7 +32,7 @@ int main() {
   platform::TtfFontEngine fonts;
   platform::SdlTooltip tooltip(fonts);
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, assets::ExecutableFolder(), seed});
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, platform::ExecutableFolder(), seed});
 
   platform::Window window(form);
   if (!window.Ok()) {

@@ -8,12 +8,10 @@
 
 namespace assets {
 
-// The folder of the running executable, from its real path, with a trailing '/'. The
-// working directory and any symlink used to start it play no part.
-std::string ExecutableFolder();
-
-// folder followed by a relative name written with either separator: "Sound\2.wav" is
-// folder + "Sound/2.wav".
+// folder (with its trailing separator, as the platform gives it) followed by a relative
+// name written with either separator, each turned into the folder's own: "Sound\2.wav"
+// is folder + "Sound/2.wav" under "/games/kavix/", and stays "Sound\2.wav" under
+// "C:\Games\Kavix\".
 std::string FileBeside(const std::string& folder, std::string_view relative);
 
 // Starts the sound file beside the executable on sound; returns at once.

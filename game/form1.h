@@ -20,7 +20,7 @@ struct TForm1Ports {
   tk::TooltipPort& tooltip;
   tk::SoundOut& sound;
   tk::Shell& shell;
-  std::string exe_folder;  // the executable's folder with a trailing '/'
+  std::string exe_folder;  // the executable's folder, UTF-8, with its trailing separator
   std::uint64_t seed;      // for the form's random generator
 };
 

@@ -34,8 +34,9 @@ void TForm1::PlayGameSound(const char* relative) { assets::PlaySound(sound_, exe
 void TForm1::FormCreate() {
   HitCount = 0;
   // Only a file counts as the marker, never a folder of that name, and it is never read.
+  // The folder is UTF-8 on every platform, so the path is made from UTF-8.
   std::error_code error;
-  if (std::filesystem::is_regular_file(assets::FileBeside(exe_folder_, "im.res"), error)) {
+  if (std::filesystem::is_regular_file(std::filesystem::u8path(assets::FileBeside(exe_folder_, "im.res")), error)) {
     const auto hand = assets::LoadCursorResource("ASS");
     // A hand that cannot be had leaves the plain arrow everywhere, not the controls' own.
     SetScreenCursor(hand && RegisterCursor(kHandCursor, *hand) ? kHandCursor : tk::crArrow);

@@ -12,24 +12,28 @@
 
 #include "assets/beside.h"
 #include "assets/pictures.h"
+#include "platform/executable_folder.h"
 #include "tests/support/recording_ports.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileBeside, KeepsFolderAndNamesWithEitherSeparator) {
+TEST(FileBeside, KeepsFolderAndNamesWithTheFoldersOwnSeparator) {
   struct Case {
+    const char* folder;
     const char* relative;
     const char* path;
   };
   const Case cases[] = {
-      {"Sound\\2.wav", "/opt/kavix/Sound/2.wav"},
-      {"Sound/2.wav", "/opt/kavix/Sound/2.wav"},
-      {"im.res", "/opt/kavix/im.res"},
-      {"Sound\\Deeper\\1.wav", "/opt/kavix/Sound/Deeper/1.wav"},
+      {"/opt/kavix/", "Sound\\2.wav", "/opt/kavix/Sound/2.wav"},
+      {"/opt/kavix/", "Sound/2.wav", "/opt/kavix/Sound/2.wav"},
+      {"/opt/kavix/", "im.res", "/opt/kavix/im.res"},
+      {"/opt/kavix/", "Sound\\Deeper\\1.wav", "/opt/kavix/Sound/Deeper/1.wav"},
+      {"C:\\Games\\Kavix\\", "Sound\\2.wav", "C:\\Games\\Kavix\\Sound\\2.wav"},
+      {"C:\\Games\\Kavix\\", "Sound/Deeper/1.wav", "C:\\Games\\Kavix\\Sound\\Deeper\\1.wav"},
   };
-  for (const Case& c : cases) EXPECT_EQ(assets::FileBeside("/opt/kavix/", c.relative), c.path);
+  for (const Case& c : cases) EXPECT_EQ(assets::FileBeside(c.folder, c.relative), c.path);
 }
 
 TEST(PlaySound, HandsThePathBesideTheExecutableToTheSound) {
@@ -40,7 +44,7 @@ TEST(PlaySound, HandsThePathBesideTheExecutableToTheSound) {
 }
 
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
-  const std::string folder = assets::ExecutableFolder();
+  const std::string folder = platform::ExecutableFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(fs::exists(fs::path(folder) / "assets_tests"));

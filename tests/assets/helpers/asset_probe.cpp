@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "assets/beside.h"
 #include "assets/pictures.h"
+#include "platform/executable_folder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void Report(const char* name, const Picture& picture) {
 }  // namespace
 
 int main() {
-  std::printf("%s\n", assets::ExecutableFolder().c_str());
+  std::printf("%s\n", platform::ExecutableFolder().c_str());
   for (std::string_view face : assets::kFaceNames) {
     Report(std::string(face).c_str(), assets::LoadFacePicture(face));
   }
