@@ -3,6 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+#include "assets/resources.h"
 
 #include "game/credits.h"
 #include "game/form1.h"
@@ -16,7 +22,24 @@
 #include "platform/sdl/ttf_font_engine.h"
 #include "platform/sdl/window.h"
 
-int main() {
+namespace {
+
+// The version the executable's own version record carries.
+std::string GameVersion() {
+  const auto record = assets::FindResource("VERSION");
+  if (!record) return std::string();
+  return app::RecordedVersion(std::string_view(reinterpret_cast<const char*>(record->data), record->size));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // --version and --help answer before anything opens, so they work without a display.
+  if (const auto answer = app::CommandLineAnswer(std::vector<std::string>(argv + 1, argv + argc), GameVersion())) {
+    std::fputs(answer->c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
   // The only failure the game reports: without a display there can be no window.
   platform::SdlSession sdl(kApplicationTitle);
   if (!sdl.VideoUp()) {
