@@ -151,6 +151,11 @@ class TForm1 : public tk::TForm {
 
   void PlayGameSound(const char* relative);
 
+  // Tells the clock which ticks change nothing in view, so that the loop need not wake
+  // for them (drift.cpp, hits.cpp).
+  void MarkUnseenDriftTicks();
+  void MarkUnseenAwardTicks();
+
   tk::SoundOut& sound_;
   tk::Shell& shell_;
   std::string exe_folder_;

@@ -47,3 +47,14 @@ void TForm1::Timer14Timer() {
     if (HitCount >= milestone.hits) (this->*milestone.badge)->SetVisible(true);
   }
 }
+
+void TForm1::MarkUnseenAwardTicks() {
+  // The award watch only shows badges: while every badge earned already shows, it
+  // changes nothing.
+  Timer14->Unseen = [this] {
+    for (const MilestoneRow& milestone : kMilestones) {
+      if (HitCount >= milestone.hits && !(this->*milestone.badge)->Visible()) return false;
+    }
+    return true;
+  };
+}

@@ -26,6 +26,8 @@ TForm1::TForm1(const TForm1Ports& ports)
   if (auto icon = assets::LoadIconResource("MAINICON")) Icon = std::move(*icon);
   CreateControls();
   CreateClocks();
+  MarkUnseenDriftTicks();
+  MarkUnseenAwardTicks();
   FormCreate();
 }
 

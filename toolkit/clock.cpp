@@ -52,6 +52,26 @@ std::optional<Beat> Clock::NextDue() const {
   return next;
 }
 
+std::optional<Beat> Clock::NextWake() const {
+  std::optional<Beat> next, unseen;
+  for (const TTimer* t : timers_) {
+    if (!t->enabled_ || (next && t->Due() >= *next)) continue;
+    if (t->Unseen && t->Unseen()) {
+      if (!unseen || t->Due() < *unseen) unseen = t->Due();
+    } else {
+      next = t->Due();
+    }
+  }
+  // Unseen ticks wait at most this long, so that catching up never makes a long pause.
+  if (unseen && (!next || *unseen + kLongestUnseenWait < *next)) next = *unseen + kLongestUnseenWait;
+  return next;
+}
+
+void Clock::CatchUp(Beat b, std::optional<Beat> planned) {
+  const Beat slept_through = (planned ? std::min(b, *planned) : b) - 1;
+  if (slept_through > now_) AdvanceTo(slept_through);
+}
+
 void Clock::AdvanceTo(Beat b) {
   Tick(now_);  // settles what input armed at the present; nothing more is due at it
   for (auto next = NextDue(); next && *next <= b; next = NextDue()) Tick(*next);

@@ -11,6 +11,7 @@ namespace tk {
 
 using Beat = std::int64_t;
 constexpr int kBeatsPerSecond = 64;
+constexpr Beat kLongestUnseenWait = kBeatsPerSecond;
 
 // Beats between ticks for an Interval in ms: intervals under 10 ms are served as 10,
 // and a tick never comes before its interval has passed.
@@ -38,6 +39,14 @@ class Clock {
   // Lets time run to beat b as it would in real time, a Tick at every due beat on the way;
   // input handed in before it belongs to the present beat (headless runs and tests).
   void AdvanceTo(Beat b);
+  // The earliest beat at which a timer is due whose tick may show: until then every
+  // due tick is unseen, and a loop may sleep through them, for a second at most.
+  std::optional<Beat> NextWake() const;
+  // The loop woke for beat b from a sleep planned to end at planned (NextWake() when it
+  // went to sleep): the beats slept through before b, up to the planned end, tick now,
+  // one by one, as if each had been woken for. What lies beyond the planned end was a
+  // stall, whose due ticks come once, at b's Tick. Call it before b's input.
+  void CatchUp(Beat b, std::optional<Beat> planned);
 
  private:
   friend class TTimer;

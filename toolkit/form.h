@@ -69,6 +69,9 @@ class TForm {
   Beat Now() const { return clock_.Now(); }
   // The beat the platform may sleep until, if any clock runs.
   std::optional<Beat> NextDue() const { return clock_.NextDue(); }
+  // The beat the platform must wake for; the unseen ticks before it wait (see Clock).
+  std::optional<Beat> NextWake() const { return clock_.NextWake(); }
+  void CatchUp(Beat b, std::optional<Beat> planned) { clock_.CatchUp(b, planned); }
   // Lets time run to beat b, a Tick at every due beat on the way (headless runs and tests).
   void AdvanceTo(Beat b) { clock_.AdvanceTo(b); }
   void AdvanceBy(Beat beats) { clock_.AdvanceTo(clock_.Now() + beats); }

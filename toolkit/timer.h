@@ -31,6 +31,10 @@ class TTimer {
   Beat Due() const { return waiting_for_beat_ ? clock_.Now() + beats_ : due_; }
 
   TNotifyEvent OnTimer;
+  // While this answers true, a tick would change nothing that shows (a target drifting
+  // out of sight, say), so the platform need not wake for it. The tick still comes, in
+  // its order and with its draws, before anything that happens later (Clock::CatchUp).
+  std::function<bool()> Unseen;
 
  private:
   friend class Clock;

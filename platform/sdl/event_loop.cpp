@@ -86,10 +86,14 @@ int Run(tk::TForm& form, Window& window) {
   for (;;) {
     // Sleep until the next due beat or the next event. A stall is not made up here: the
     // clock ticks each due timer once, however many beats have gone by.
-    const int timeout = WaitTimeoutMs(origin, form.NextDue(), elapsed());
+    // Ticks that change nothing in view (targets drifting out of sight) wake nobody: they
+    // run at the next wake-up, before its input, with the same draws in the same order.
+    const std::optional<tk::Beat> wake = form.NextWake();
+    const int timeout = WaitTimeoutMs(origin, wake, elapsed());
     const bool input = timeout == 0 || waiter.Wait(timeout);
-    // The beat this wake belongs to: its input first, then its ticks.
+    // The beat this wake belongs to: the unseen beats before it, its input, its ticks.
     const tk::Beat beat = BeatAt(origin, elapsed());
+    form.CatchUp(beat, wake);
     SDL_Event event;
     bool window_news = false;
     while (input && SDL_PollEvent(&event)) {

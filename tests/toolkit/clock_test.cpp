@@ -182,4 +182,43 @@ TEST_F(ClockTest, NextDueIsTheEarliestEnabledTimer) {
   EXPECT_EQ(clock.NextDue(), 64);
 }
 
+TEST_F(ClockTest, UnseenTicksWakeNobodyButWaitASecondAtMost) {
+  TTimer seen(clock, 1000), unseen(clock, 15);
+  bool out_of_sight = true;
+  unseen.Unseen = [&] { return out_of_sight; };
+  unseen.SetEnabled(true);
+  EXPECT_EQ(clock.NextWake(), 1 + tk::kLongestUnseenWait);  // nothing else: the cap
+  seen.SetEnabled(true);
+  EXPECT_EQ(clock.NextWake(), 64);
+  EXPECT_EQ(clock.NextDue(), 1);
+  out_of_sight = false;
+  EXPECT_EQ(clock.NextWake(), 1);
+}
+
+TEST_F(ClockTest, WakingLateRunsTheUnseenBeatsInOrderAndAStallBeyondThePlanOnce) {
+  TTimer seen(clock, 1000), unseen(clock, 15);
+  log.Watch(seen, "seen");
+  log.Watch(unseen, "unseen");
+  unseen.Unseen = [] { return true; };
+  seen.SetEnabled(true);
+  unseen.SetEnabled(true);
+  // Input wakes the loop at beat 10 of a sleep planned to end at 64: beats 1 to 9 tick
+  // first, beat 10's tick waits for the input to be handled.
+  clock.CatchUp(10, clock.NextWake());
+  ASSERT_EQ(log.ticks.size(), 9u);
+  for (Beat b = 1; b <= 9; ++b) EXPECT_EQ(log.ticks[b - 1], (std::pair<std::string, Beat>{"unseen", b}));
+  clock.Tick(10);
+  ASSERT_EQ(log.ticks.size(), 10u);
+  // Stopped for ten minutes in a sleep planned to end at 64: up to 63 as planned, then
+  // every due timer once.
+  log.ticks.clear();
+  const Beat stalled = 600 * tk::kBeatsPerSecond;
+  clock.CatchUp(stalled, clock.NextWake());
+  clock.Tick(stalled);
+  ASSERT_EQ(log.ticks.size(), 53u + 2u);
+  EXPECT_EQ(log.ticks[52], (std::pair<std::string, Beat>{"unseen", 63}));
+  EXPECT_EQ(log.ticks[53].second, stalled);
+  EXPECT_EQ(log.ticks[54].second, stalled);
+}
+
 }  // namespace

@@ -1,0 +1,73 @@
+// A loop that sleeps through the ticks that change nothing in view plays the same game
+// as one that wakes for every beat: the same draws in the same order, the same places.
+#include "game_fixture.h"
+
+namespace kavix_test {
+namespace {
+
+// Where every target stands and what the draws have reached.
+std::vector<int> Snapshot(TForm1& form) {
+  std::vector<int> s;
+  for (const TargetRow& row : kTargets) {
+    const tk::THIGSpeedButton& b = *(form.*row.button);
+    s.insert(s.end(), {b.Left(), b.Top(), b.Visible()});
+  }
+  s.push_back(form.Speed);
+  return s;
+}
+
+// Runs the form to beat b as the platform's loop does: sleep until the clock's next
+// wake-up, or until b if that comes first (input), then wake. Returns the wake-ups.
+int SleepTo(TForm1& form, tk::Beat b) {
+  int wakes = 0;
+  while (form.Now() < b) {
+    const auto wake = form.NextWake();
+    const tk::Beat beat = wake && *wake < b ? *wake : b;
+    form.CatchUp(beat, wake);
+    form.Tick(beat);
+    ++wakes;
+  }
+  return wakes;
+}
+
+class UnseenTicks : public GameTest {};
+
+TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
+  // Long enough for three speed-ups, so that the unseen targets really drift below.
+  const tk::Beat start_at = 3 * 640 + 100;
+  TForm1& awake = Build(77);
+  awake.AdvanceTo(start_at);
+
+  TempFolder other_folder;
+  TForm1 asleep(TForm1Ports{Fonts(), cursors, sound, shell, other_folder.WithSlash(), 77});
+  const int wakes = SleepTo(asleep, start_at);
+  // The award watch and the drift clocks wait: only the speed-ups and the second-long cap
+  // of unseen ticks wake the title.
+  EXPECT_LE(wakes, start_at / tk::kBeatsPerSecond + 4);
+  EXPECT_EQ(Snapshot(asleep), Snapshot(awake));
+  EXPECT_NE(Snapshot(asleep)[0], 24) << "target 1 should have drifted below the playfield";
+
+  // Start at the same beat, then a game played by both loops.
+  for (TForm1* f : {&awake, &asleep}) {
+    f->MouseDown(tk::MouseButton::Left, kStartButtonCentre);
+    f->MouseUp(tk::MouseButton::Left, kStartButtonCentre);
+  }
+  awake.AdvanceTo(start_at + 1000);
+  SleepTo(asleep, start_at + 1000);
+  EXPECT_EQ(Snapshot(asleep), Snapshot(awake));
+}
+
+TEST_F(UnseenTicks, ATargetInViewOrAMissingBadgeWakesTheLoop) {
+  TForm1& form = Build(5);
+  EXPECT_GT(*form.NextWake(), form.Now() + 7);  // title: all below, no badge due
+  Target(3).SetTop(200);  // in view: its drift clock is due next beat
+  EXPECT_EQ(form.NextWake(), form.Now() + 1);
+  Target(3).SetTop(600);
+  form.HitCount = 10;  // the badge for 10 is due at the award watch's next tick
+  EXPECT_EQ(form.NextWake(), form.Timer14->Due());
+  form.HIGSpeedButton14->SetVisible(true);
+  EXPECT_GT(*form.NextWake(), form.Timer14->Due());
+}
+
+}  // namespace
+}  // namespace kavix_test
