@@ -16,14 +16,29 @@ std::vector<int> Snapshot(TForm1& form) {
   return s;
 }
 
-// Runs the form to beat b as the platform's loop does: sleep until the clock's next
-// wake-up, or until b if that comes first (input), then wake. Returns the wake-ups.
-int SleepTo(TForm1& form, tk::Beat b) {
+void PressStart(TForm1& form) {
+  form.MouseDown(tk::MouseButton::Left, kStartButtonCentre);
+  form.MouseUp(tk::MouseButton::Left, kStartButtonCentre);
+}
+
+// The platform's loop woken for every beat up to b, Start pressed within beat start.
+void RunAwake(TForm1& form, tk::Beat b, tk::Beat start) {
+  for (tk::Beat beat = form.Now() + 1; beat <= b; ++beat) {
+    if (beat == start) PressStart(form);
+    form.Tick(beat);
+  }
+}
+
+// The platform's loop sleeping until the clock's next wake-up, or until the press comes
+// (input wakes it). Returns the wake-ups.
+int RunAsleep(TForm1& form, tk::Beat b, tk::Beat start) {
   int wakes = 0;
   while (form.Now() < b) {
     const auto wake = form.NextWake();
-    const tk::Beat beat = wake && *wake < b ? *wake : b;
+    tk::Beat beat = std::min(wake.value_or(b), b);
+    if (start > form.Now()) beat = std::min(beat, start);
     form.CatchUp(beat, wake);
+    if (beat == start) PressStart(form);
     form.Tick(beat);
     ++wakes;
   }
@@ -36,25 +51,24 @@ TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
   // Long enough for three speed-ups, so that the unseen targets really drift below.
   const tk::Beat start_at = 3 * 640 + 100;
   TForm1& awake = Build(77);
-  awake.AdvanceTo(start_at);
-
   TempFolder other_folder;
-  TForm1 asleep(TForm1Ports{Fonts(), cursors, sound, shell, other_folder.WithSlash(), 77});
-  const int wakes = SleepTo(asleep, start_at);
+  TForm1 asleep(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, other_folder.WithSlash(), 77});
+  // As the loop begins, the clocks started at creation count from its first beat.
+  awake.Tick(0);
+  asleep.Tick(0);
+  RunAwake(awake, start_at - 1, start_at);
+  const int wakes = RunAsleep(asleep, start_at - 1, start_at);
   // The award watch and the drift clocks wait: only the speed-ups and the second-long cap
   // of unseen ticks wake the title.
   EXPECT_LE(wakes, start_at / tk::kBeatsPerSecond + 4);
   EXPECT_EQ(Snapshot(asleep), Snapshot(awake));
   EXPECT_NE(Snapshot(asleep)[0], 24) << "target 1 should have drifted below the playfield";
 
-  // Start at the same beat, then a game played by both loops.
-  for (TForm1* f : {&awake, &asleep}) {
-    f->MouseDown(tk::MouseButton::Left, kStartButtonCentre);
-    f->MouseUp(tk::MouseButton::Left, kStartButtonCentre);
-  }
-  awake.AdvanceTo(start_at + 1000);
-  SleepTo(asleep, start_at + 1000);
+  // Start pressed within the same beat, then a game played by both loops.
+  RunAwake(awake, start_at + 1000, start_at);
+  RunAsleep(asleep, start_at + 1000, start_at);
   EXPECT_EQ(Snapshot(asleep), Snapshot(awake));
+  EXPECT_EQ(asleep.Speed, 2);
 }
 
 TEST_F(UnseenTicks, ATargetInViewOrAMissingBadgeWakesTheLoop) {
