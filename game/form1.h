@@ -147,7 +147,7 @@ class TForm1 : public tk::TForm {
   // The bodies the like handlers share, each over one target's table row.
   void RiseTick(int target);
   void Hit(int target);
-  void DriftTick(int drift_clock);
+  void DriftTick(int target);
 
   void PlayGameSound(const char* relative);
 

@@ -1,36 +1,13 @@
 // Game control: Start, the countdown that ends a game, and the speed-up.
 #include <string>
 
+#include "game/awards.h"
 #include "game/form1.h"
 #include "game/targets.h"
 
 namespace {
 
 constexpr int kGameSeconds = 50;
-
-// Start runs them in this order; a clock that already runs keeps its phase. The drift
-// clocks are started too, so later games drift as the first one does.
-constexpr tk::TTimer* TForm1::*kStartedByStart[] = {
-    &TForm1::Timer1,  &TForm1::Timer2,  &TForm1::Timer3,  &TForm1::Timer4,  &TForm1::Timer5,
-    &TForm1::Timer6,  &TForm1::Timer7,  &TForm1::Timer8,  &TForm1::Timer9,  &TForm1::Timer10,
-    &TForm1::Timer11, &TForm1::Timer12, &TForm1::Timer13, &TForm1::Timer14, &TForm1::Timer15,
-    &TForm1::Timer16, &TForm1::Timer17, &TForm1::Timer18, &TForm1::Timer19, &TForm1::Timer20,
-    &TForm1::Timer21, &TForm1::Timer22, &TForm1::Timer23, &TForm1::Timer24,
-};
-
-// The end of a game stops them in this order, the countdown itself last.
-constexpr tk::TTimer* TForm1::*kStoppedAtEnd[] = {
-    &TForm1::Timer1,  &TForm1::Timer2,  &TForm1::Timer3,  &TForm1::Timer4,  &TForm1::Timer5,
-    &TForm1::Timer6,  &TForm1::Timer7,  &TForm1::Timer8,  &TForm1::Timer9,  &TForm1::Timer10,
-    &TForm1::Timer11, &TForm1::Timer12, &TForm1::Timer14, &TForm1::Timer15, &TForm1::Timer16,
-    &TForm1::Timer17, &TForm1::Timer18, &TForm1::Timer19, &TForm1::Timer20, &TForm1::Timer21,
-    &TForm1::Timer22, &TForm1::Timer23, &TForm1::Timer24, &TForm1::Timer13,
-};
-
-constexpr tk::THIGSpeedButton* TForm1::*kBadges[] = {
-    &TForm1::HIGSpeedButton14, &TForm1::HIGSpeedButton15, &TForm1::HIGSpeedButton16,
-    &TForm1::HIGSpeedButton17, &TForm1::HIGSpeedButton18,
-};
 
 }  // namespace
 
@@ -42,10 +19,17 @@ void TForm1::HIGSpeedButton13Click() {
   for (const TargetRow& target : kTargets) (this->*target.button)->SetEnabled(true);
   HIGSpeedButton19->SetEnabled(false);
   HIGSpeedButton19->SetVisible(false);
-  for (auto clock : kStartedByStart) (this->*clock)->SetEnabled(true);
+  // In this order; a clock that already runs keeps its phase. The drift clocks are
+  // started too, so later games drift as the first one does.
+  for (const TargetRow& target : kTargets) (this->*target.rise_clock)->SetEnabled(true);
+  Timer13->SetEnabled(true);
+  Timer14->SetEnabled(true);
+  for (const TargetRow& target : kTargets) {
+    if (target.drift_clock) (this->*target.drift_clock)->SetEnabled(true);
+  }
   PDJXPEdit1->Clear();
   PDJXPEdit2->Clear();
-  for (auto badge : kBadges) (this->*badge)->SetVisible(false);
+  for (const MilestoneRow& milestone : kMilestones) (this->*milestone.badge)->SetVisible(false);
   Image1->SetVisible(false);
   PlayGameSound("Sound\\1.wav");
 }
@@ -54,7 +38,13 @@ void TForm1::Timer13Timer() {
   TimeLeft = TimeLeft - 1;
   PDJXPEdit2->SetText("Время :  " + std::to_string(TimeLeft));
   if (TimeLeft != 0) return;
-  for (auto clock : kStoppedAtEnd) (this->*clock)->SetEnabled(false);
+  // The clocks stop in this order, the countdown itself last.
+  for (const TargetRow& target : kTargets) (this->*target.rise_clock)->SetEnabled(false);
+  Timer14->SetEnabled(false);
+  for (const TargetRow& target : kTargets) {
+    if (target.drift_clock) (this->*target.drift_clock)->SetEnabled(false);
+  }
+  Timer13->SetEnabled(false);
   for (const TargetRow& target : kTargets) (this->*target.button)->SetEnabled(false);
 }
 

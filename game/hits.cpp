@@ -1,24 +1,9 @@
 // Hits and awards: a click on a target scores it; the award watch shows the badges.
 #include <string>
 
+#include "game/awards.h"
 #include "game/form1.h"
 #include "game/targets.h"
-
-namespace {
-
-struct MilestoneRow {
-  int hits;
-  tk::THIGSpeedButton* TForm1::*badge;
-};
-
-// The badges stand leftwards from the Start button in milestone order, so the one for 30
-// is HIGSpeedButton18.
-constexpr MilestoneRow kMilestones[] = {
-    {10, &TForm1::HIGSpeedButton14}, {20, &TForm1::HIGSpeedButton15}, {30, &TForm1::HIGSpeedButton18},
-    {40, &TForm1::HIGSpeedButton16}, {50, &TForm1::HIGSpeedButton17},
-};
-
-}  // namespace
 
 void TForm1::HIGSpeedButton1Click() { Hit(1); }
 void TForm1::HIGSpeedButton2Click() { Hit(2); }

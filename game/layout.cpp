@@ -3,6 +3,7 @@
 
 #include "assets/pictures.h"
 #include "game/form1.h"
+#include "game/targets.h"
 #include "toolkit/colors.h"
 
 namespace {
@@ -41,20 +42,9 @@ struct ControlRow {
   Handler on_click;  // nullptr: none
 };
 
-// In creation order: later rows lie over earlier ones.
+// In creation order, after the twelve targets of the target table: later rows lie over
+// earlier ones.
 const ControlRow kControls[] = {
-    {&TForm1::HIGSpeedButton1, Parent::kWindow, {24, 528, 32, 32}, true, "TARGET1", kBorderless, &TForm1::HIGSpeedButton1Click},
-    {&TForm1::HIGSpeedButton2, Parent::kWindow, {80, 520, 32, 32}, true, "TARGET2", kBorderless, &TForm1::HIGSpeedButton2Click},
-    {&TForm1::HIGSpeedButton3, Parent::kWindow, {120, 520, 32, 32}, true, "TARGET3", kBorderless, &TForm1::HIGSpeedButton3Click},
-    {&TForm1::HIGSpeedButton4, Parent::kWindow, {152, 520, 32, 32}, true, "TARGET4", kBorderless, &TForm1::HIGSpeedButton4Click},
-    {&TForm1::HIGSpeedButton5, Parent::kWindow, {200, 520, 32, 32}, true, "TARGET5", kBorderless, &TForm1::HIGSpeedButton5Click},
-    {&TForm1::HIGSpeedButton6, Parent::kWindow, {248, 520, 32, 32}, true, "TARGET6", kBorderless, &TForm1::HIGSpeedButton6Click},
-    {&TForm1::HIGSpeedButton7, Parent::kWindow, {296, 520, 32, 32}, true, "TARGET7", kBorderless, &TForm1::HIGSpeedButton7Click},
-    {&TForm1::HIGSpeedButton8, Parent::kWindow, {336, 520, 32, 32}, true, "TARGET8", kBorderless, &TForm1::HIGSpeedButton8Click},
-    {&TForm1::HIGSpeedButton9, Parent::kWindow, {376, 528, 32, 32}, true, "TARGET9", kBorderless, &TForm1::HIGSpeedButton9Click},
-    {&TForm1::HIGSpeedButton10, Parent::kWindow, {424, 528, 32, 32}, true, "TARGET10", kBorderless, &TForm1::HIGSpeedButton10Click},
-    {&TForm1::HIGSpeedButton11, Parent::kWindow, {480, 528, 32, 32}, true, "TARGET11", kBorderless, &TForm1::HIGSpeedButton11Click},
-    {&TForm1::HIGSpeedButton12, Parent::kWindow, {528, 528, 32, 32}, true, "TARGET12", kBorderless, &TForm1::HIGSpeedButton12Click},
     {&TForm1::Image1, Parent::kWindow, {0, 0, 585, 457}, true, "TITLE", kBorderless, nullptr},
     {&TForm1::HIGSpeedButton19, Parent::kWindow, {8, 416, 343, 38}, true, nullptr, kFramed, &TForm1::HIGSpeedButton19Click},
     {&TForm1::PDJXPGroupBox1, Parent::kWindow, {0, 456, 585, 49}, true, nullptr, kBorderless, nullptr},
@@ -68,39 +58,24 @@ const ControlRow kControls[] = {
     {&TForm1::PDJXPEdit2, Parent::kStatusBar, {120, 16, 97, 22}, true, nullptr, kSecondDisplay, nullptr},
 };
 
+// A row is one clock, or one clock for each target, taken from the target table.
+enum class Clocks { kOne, kTargetsRise, kTargetsDrift };
+
 struct ClockRow {
-  tk::TTimer* TForm1::*clock;
+  Clocks clocks;
+  tk::TTimer* TForm1::*clock;  // for a row of one
   int interval_ms;
   bool enabled;
-  Handler on_timer;
+  Handler on_timer;  // for a row of one
 };
 
+// In creation order, which is the order the enabled ones start counting in.
 const ClockRow kClocks[] = {
-    {&TForm1::Timer1, 15, false, &TForm1::Timer1Timer},
-    {&TForm1::Timer2, 15, false, &TForm1::Timer2Timer},
-    {&TForm1::Timer3, 15, false, &TForm1::Timer3Timer},
-    {&TForm1::Timer4, 15, false, &TForm1::Timer4Timer},
-    {&TForm1::Timer5, 15, false, &TForm1::Timer5Timer},
-    {&TForm1::Timer6, 15, false, &TForm1::Timer6Timer},
-    {&TForm1::Timer7, 15, false, &TForm1::Timer7Timer},
-    {&TForm1::Timer8, 15, false, &TForm1::Timer8Timer},
-    {&TForm1::Timer9, 15, false, &TForm1::Timer9Timer},
-    {&TForm1::Timer10, 15, false, &TForm1::Timer10Timer},
-    {&TForm1::Timer11, 15, false, &TForm1::Timer11Timer},
-    {&TForm1::Timer12, 15, false, &TForm1::Timer12Timer},
-    {&TForm1::Timer13, 1000, false, &TForm1::Timer13Timer},
-    {&TForm1::Timer14, 100, true, &TForm1::Timer14Timer},
-    {&TForm1::Timer15, 15, true, &TForm1::Timer15Timer},
-    {&TForm1::Timer16, 15, true, &TForm1::Timer16Timer},
-    {&TForm1::Timer17, 15, true, &TForm1::Timer17Timer},
-    {&TForm1::Timer18, 15, true, &TForm1::Timer18Timer},
-    {&TForm1::Timer19, 15, true, &TForm1::Timer19Timer},
-    {&TForm1::Timer20, 15, true, &TForm1::Timer20Timer},
-    {&TForm1::Timer21, 15, true, &TForm1::Timer21Timer},
-    {&TForm1::Timer22, 15, true, &TForm1::Timer22Timer},
-    {&TForm1::Timer23, 15, true, &TForm1::Timer23Timer},
-    {&TForm1::Timer24, 15, true, &TForm1::Timer24Timer},
-    {&TForm1::Timer25, 10000, true, &TForm1::Timer25Timer},
+    {Clocks::kTargetsRise, nullptr, kRiseIntervalMs, false, nullptr},
+    {Clocks::kOne, &TForm1::Timer13, 1000, false, &TForm1::Timer13Timer},
+    {Clocks::kOne, &TForm1::Timer14, 100, true, &TForm1::Timer14Timer},
+    {Clocks::kTargetsDrift, nullptr, kDriftIntervalMs, true, nullptr},
+    {Clocks::kOne, &TForm1::Timer25, 10000, true, &TForm1::Timer25Timer},
 };
 
 // A picture the build did not provide leaves its control blank rather than stopping the game.
@@ -147,13 +122,30 @@ void Create(TForm1& form, T* TForm1::*slot, const ControlRow& row) {
 }  // namespace
 
 void TForm1::CreateControls() {
+  for (const TargetRow& target : kTargets) {
+    const ControlRow row{target.button, Parent::kWindow, target.bounds, true, target.picture, kBorderless, target.on_click};
+    Create(*this, target.button, row);
+  }
   for (const ControlRow& row : kControls) {
     std::visit([&](auto slot) { Create(*this, slot, row); }, row.slot);
   }
 }
 
 void TForm1::CreateClocks() {
+  const auto add = [this](TargetClock clock, const ClockRow& row, Handler on_timer) {
+    this->*clock = AddTimer(row.interval_ms, row.enabled, [this, on_timer] { (this->*on_timer)(); });
+  };
   for (const ClockRow& row : kClocks) {
-    this->*row.clock = AddTimer(row.interval_ms, row.enabled, [this, tick = row.on_timer] { (this->*tick)(); });
+    switch (row.clocks) {
+      case Clocks::kOne: add(row.clock, row, row.on_timer); break;
+      case Clocks::kTargetsRise:
+        for (const TargetRow& target : kTargets) add(target.rise_clock, row, target.on_rise);
+        break;
+      case Clocks::kTargetsDrift:
+        for (const TargetRow& target : kTargets) {
+          if (target.drift_clock) add(target.drift_clock, row, target.on_drift);
+        }
+        break;
+    }
   }
 }

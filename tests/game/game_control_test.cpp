@@ -18,7 +18,7 @@ constexpr int kStartLimit[12] = {800, 700, 800, 900, 750, 680, 870, 730, 800, 61
 std::vector<tk::TTimer*> ClocksStoppedAtEnd(TForm1& form) {
   std::vector<tk::TTimer*> clocks;
   for (const TargetRow& t : kTargets) clocks.push_back(form.*t.rise_clock);
-  for (auto c : kDriftClocks) clocks.push_back(form.*c);
+  for (auto c : DriftClocks()) clocks.push_back(form.*c);
   clocks.push_back(form.Timer13);
   clocks.push_back(form.Timer14);
   return clocks;
@@ -173,7 +173,7 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
     EXPECT_TRUE(clock.Enabled());
     EXPECT_EQ(clock.Due(), form.Now() + tk::IntervalToBeats(clock.Interval()));
   }
-  for (auto clock : kDriftClocks) EXPECT_EQ((form.*clock)->Due(), form.Now() + 1);
+  for (auto clock : DriftClocks()) EXPECT_EQ((form.*clock)->Due(), form.Now() + 1);
   EXPECT_EQ(form.Timer13->Due(), form.Now() + kSecond);
   EXPECT_EQ(form.Timer14->Due(), form.Now() + 7);
   form.AdvanceBy(kGame - 1);

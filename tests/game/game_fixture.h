@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/form1.h"
 #include "game/targets.h"
@@ -17,11 +18,14 @@
 
 namespace kavix_test {
 
-// The drift clocks, Timer15 to Timer24.
-inline constexpr tk::TTimer* TForm1::*kDriftClocks[10] = {
-    &TForm1::Timer15, &TForm1::Timer16, &TForm1::Timer17, &TForm1::Timer18, &TForm1::Timer19,
-    &TForm1::Timer20, &TForm1::Timer21, &TForm1::Timer22, &TForm1::Timer23, &TForm1::Timer24,
-};
+// The drift clocks, Timer15 to Timer24, as the target table gives them.
+inline std::vector<TargetClock> DriftClocks() {
+  std::vector<TargetClock> clocks;
+  for (const TargetRow& t : kTargets) {
+    if (t.drift_clock) clocks.push_back(t.drift_clock);
+  }
+  return clocks;
+}
 
 inline const char* const kTimeText = "Время :  ";
 inline const char* const kHitsText = "Попадания:  ";

@@ -38,7 +38,7 @@ TEST_F(GameTest, WindowOpensInTheTitleState) {
   }
   EXPECT_FALSE(form.Timer13->Enabled());
   EXPECT_TRUE(form.Timer14->Enabled());
-  for (auto clock : kDriftClocks) EXPECT_TRUE((form.*clock)->Enabled());
+  for (auto clock : DriftClocks()) EXPECT_TRUE((form.*clock)->Enabled());
   EXPECT_TRUE(form.Timer25->Enabled());
 }
 
