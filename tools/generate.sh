@@ -1,6 +1,7 @@
 #!/bin/sh
-# Rebuilds kavix_gen and regenerates every committed asset: assets/art, assets/sound and
-# docs/contact_sheet.png. Run from anywhere; BUILD selects the build folder.
+# Rebuilds kavix_gen and regenerates every committed asset: assets/art, assets/sound,
+# docs/contact_sheet.png and the desktop icons in packaging/icons. Run from anywhere;
+# BUILD selects the build folder.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}

@@ -1,5 +1,6 @@
 // kavix_gen: writes every picture, sound and the version record of the game into a repo root.
-// Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs)
+// Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs and the
+// desktop icons in ROOT/packaging/icons)
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "tools/badges.h"
 #include "tools/faces.h"
+#include "tools/icons.h"
 #include "tools/sheet.h"
 #include "tools/sound.h"
 #include "tools/title.h"
@@ -101,6 +103,15 @@ int main(int argc, char** argv) {
   WriteFile(art + "title.jpg", titleJpeg);
 
   WriteFile(art + "mainicon.ico", Ico8(icon, pal));
+  // The desktop menu's icons, laid out as the hicolor theme is installed.
+  for (const std::string dir : {"/packaging", "/packaging/icons", "/packaging/icons/hicolor"}) MakeDir(root + dir);
+  for (int size : kIconSizes) {
+    const std::string dir = root + "/packaging/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+    MakeDir(dir);
+    MakeDir(dir + "/apps");
+    const IconImage picture = IconAtSize(icon, size);
+    WriteFile(dir + "/apps/kavix.png", Png(picture.rgb, &picture.alpha));
+  }
   const auto hand = HandCursor();
   WriteFile(art + "ass.cur", Cur1(hand, 0, 0));
   WriteFile(art + "version.txt", VersionRecord());

@@ -289,7 +289,7 @@ void PngWrite(png_structp png, png_bytep data, png_size_t n) {
 void PngFlush(png_structp) {}
 }  // namespace
 
-Bytes Png(const Image& im) {
+Bytes Png(const Image& im, const std::vector<std::uint8_t>* alpha) {
   Bytes b;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -299,16 +299,19 @@ Bytes Png(const Image& im) {
     std::exit(1);
   }
   png_set_write_fn(png, &b, PngWrite, PngFlush);
-  png_set_IHDR(png, info, png_uint_32(im.w), png_uint_32(im.h), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const size_t channels = alpha ? 4 : 3;
+  png_set_IHDR(png, info, png_uint_32(im.w), png_uint_32(im.h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<std::uint8_t> row(size_t(im.w) * 3);
+  std::vector<std::uint8_t> row(size_t(im.w) * channels);
   for (int y = 0; y < im.h; ++y) {
     for (int x = 0; x < im.w; ++x) {
       const Rgb c = im.At(x, y);
-      row[size_t(x) * 3] = std::uint8_t(R(c));
-      row[size_t(x) * 3 + 1] = std::uint8_t(G(c));
-      row[size_t(x) * 3 + 2] = std::uint8_t(B(c));
+      row[size_t(x) * channels] = std::uint8_t(R(c));
+      row[size_t(x) * channels + 1] = std::uint8_t(G(c));
+      row[size_t(x) * channels + 2] = std::uint8_t(B(c));
+      if (alpha) row[size_t(x) * channels + 3] = (*alpha)[size_t(y) * size_t(im.w) + size_t(x)];
     }
     png_write_row(png, row.data());
   }

@@ -34,7 +34,8 @@ Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY);
 // A progressive JFIF JPEG, 3 components, no chroma subsampling.
 Bytes Jpeg(const Image& im, int quality);
 Image DecodeJpeg(const Bytes& data);
-Bytes Png(const Image& im);
+// An RGB PNG, or RGBA with alpha (one byte a pixel, rows top first) when given.
+Bytes Png(const Image& im, const std::vector<std::uint8_t>* alpha = nullptr);
 // A 16-bit PCM WAV file.
 Bytes Wav16(const std::vector<std::int16_t>& samples, int channels, int rate);
 
