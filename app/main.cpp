@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavix: cannot open the window: %s\n", window.Error().c_str());
     return 1;
   }
-  tooltip.Attach(window.Handle(), form.Font);
+  cursors.SetScale(window.Scale().scale);
+  tooltip.Attach(window.Handle(), form.Font, window.Scale().scale);
   window.Show();
   return platform::Run(form, window);
 }

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/beat_time.h"
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
@@ -23,7 +25,7 @@ std::optional<tk::MouseButton> ToolkitButton(Uint8 sdl_button) {
 void HandleButton(const SDL_MouseButtonEvent& e, tk::TForm& form, InputState& input) {
   const auto button = ToolkitButton(e.button);
   if (!button) return;
-  const tk::Point p{e.x, e.y};
+  const tk::Point p = input.scale.ToDesign(e.x, e.y);
   if (e.type == SDL_MOUSEBUTTONDOWN) {
     // Hold the mouse so that a release outside the window still reaches the button.
     if (input.buttons_held++ == 0) SDL_CaptureMouse(SDL_TRUE);
@@ -61,7 +63,7 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
       HandleWindowEvent(event.window, form);
       return true;
-    case SDL_MOUSEMOTION: form.MouseMove({event.motion.x, event.motion.y}); return true;
+    case SDL_MOUSEMOTION: form.MouseMove(input.scale.ToDesign(event.motion.x, event.motion.y)); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: HandleButton(event.button, form, input); return true;
     case SDL_KEYDOWN: {
@@ -79,10 +81,15 @@ int Run(tk::TForm& form, Window& window) {
   const Uint64 start = SDL_GetTicks64();
   const auto elapsed = [start] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
   InputState input_state;
+  input_state.scale = window.Scale();
   InputWait waiter(window.Handle());
   form.Tick(origin);  // the clocks the form started count from the loop's first beat
   form.InvalidateAll();
-  window.Present(form);
+  // A window that cannot show its first frame would leave the player with nothing at all.
+  if (!window.Present(form)) {
+    std::fprintf(stderr, "kavix: cannot show the window: %s\n", window.Error().c_str());
+    return 1;
+  }
   for (;;) {
     // Sleep until the next due beat or the next event. A stall is not made up here: the
     // clock ticks each due timer once, however many beats have gone by.

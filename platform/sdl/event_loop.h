@@ -3,25 +3,26 @@
 
 #include <optional>
 
+#include "platform/sdl/window.h"
 #include "toolkit/form.h"
 
 union SDL_Event;
 
 namespace platform {
 
-class Window;
-
 // What the translation keeps between events.
 struct InputState {
   int buttons_held = 0;  // while any is held the mouse is captured
+  WindowScale scale;     // how mouse positions map onto the design's pixels
 };
 
 // Hands one SDL event to the form as toolkit input. Returns false when the window has
 // been closed and the program should end.
 bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input);
 
-// Runs the form until its window is closed; returns the program's exit status. Each
-// wake-up handles every pending event, then the beat's ticks, then draws what changed.
+// Runs the form until its window is closed; returns the program's exit status: 1, after
+// one line on stderr, when the window cannot show the first frame. Each wake-up handles
+// every pending event, then the beat's ticks, then draws what changed.
 int Run(tk::TForm& form, Window& window);
 
 }  // namespace platform

@@ -35,4 +35,36 @@ tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Su
   return result == 0 ? part : tk::Rect{};
 }
 
+tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
+                             std::vector<std::uint32_t>& row) {
+  if (scale <= 1) return CopyToSurface(framebuffer, r, surface);
+  if (surface == nullptr) return {};
+  const tk::Rect part = tk::Intersect(tk::Intersect(r, {0, 0, framebuffer.width, framebuffer.height}),
+                                      {0, 0, surface->w / scale, surface->h / scale});
+  if (part.Empty()) return {};
+  const int width = part.width * scale;
+  row.resize(static_cast<size_t>(width));
+  const int bytes_per_pixel = surface->format->BytesPerPixel;
+  const size_t row_bytes = static_cast<size_t>(width) * bytes_per_pixel;
+  const bool locked = SDL_MUSTLOCK(surface);
+  if (locked && SDL_LockSurface(surface) != 0) return {};
+  bool ok = true;
+  for (int y = part.top; ok && y < part.Bottom(); ++y) {
+    const std::uint32_t* src = framebuffer.pixels.data() + static_cast<size_t>(y) * framebuffer.width + part.left;
+    std::uint32_t* out = row.data();
+    for (int x = 0; x < part.width; ++x) {
+      for (int i = 0; i < scale; ++i) *out++ = src[x];
+    }
+    auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * scale * surface->pitch +
+                static_cast<size_t>(part.left) * scale * bytes_per_pixel;
+    // The first of the square's rows is converted; the others are copies of it.
+    ok = SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_XRGB8888, row.data(), width * 4, surface->format->format, dst,
+                           surface->pitch) == 0;
+    for (int i = 1; ok && i < scale; ++i) SDL_memcpy(dst + static_cast<size_t>(i) * surface->pitch, dst, row_bytes);
+  }
+  if (locked) SDL_UnlockSurface(surface);
+  if (!ok) return {};
+  return {part.left * scale, part.top * scale, width, part.height * scale};
+}
+
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The toolkit's pictures in the layouts SDL takes: the icon as ARGB, the framebuffer onto
-// a window surface of whatever format the display has.
+// a window surface of whatever format the display has, at the window's whole scale.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,11 @@ std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon);
 // Copies the part of r that lies on both the framebuffer and the surface, converting
 // from 0x00RRGGBB to the surface's format; returns the part copied.
 tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Surface* surface);
+
+// The same, each framebuffer pixel becoming a scale x scale square: copies the part of r
+// whose squares lie wholly on the surface and returns the surface's rectangle it filled.
+// row is scratch space, kept by the caller between calls.
+tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
+                             std::vector<std::uint32_t>& row);
 
 }  // namespace platform

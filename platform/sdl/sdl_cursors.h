@@ -20,12 +20,20 @@ class SdlCursors : public tk::CursorPort {
   bool Register(tk::TCursor id, const tk::CursorImage& image) override;
   void Show(tk::TCursor id) override;
 
+  // The window's whole scale factor: registered cursors are made anew, blown up by it, so
+  // they keep their size against the game's pixels. The desktop's own cursors keep the
+  // size the desktop gives them.
+  void SetScale(int scale);
+
   // The cursor Show(id) puts up (made on first use).
   SDL_Cursor* CursorFor(tk::TCursor id);
 
  private:
   SDL_Cursor* System(int sdl_system_cursor);
+  void Replace(tk::TCursor id, SDL_Cursor* cursor);
 
+  int scale_ = 1;
+  std::map<tk::TCursor, tk::CursorImage> images_;
   std::map<tk::TCursor, SDL_Cursor*> registered_;
   std::map<int, SDL_Cursor*> system_;
   SDL_Cursor* shown_ = nullptr;
@@ -34,5 +42,9 @@ class SdlCursors : public tk::CursorPort {
 // Whether image holds what SDL_CreateCursor needs: a width that is a multiple of 8, both
 // bitmaps of width/8 bytes a row, and the hot spot inside.
 bool CursorImageUsable(const tk::CursorImage& image);
+
+// The image with every pixel a scale x scale square, and its hot spot on the square of
+// the image's own hot pixel (its top-left corner).
+tk::CursorImage ScaleCursorImage(const tk::CursorImage& image, int scale);
 
 }  // namespace platform

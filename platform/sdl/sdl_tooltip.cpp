@@ -32,8 +32,9 @@ SdlTooltip::SdlTooltip(tk::FontEngine& fonts) : fonts_(fonts) {}
 
 SdlTooltip::~SdlTooltip() { Hide(); }
 
-void SdlTooltip::Attach(SDL_Window* owner, const tk::FontSpec& font) {
+void SdlTooltip::Attach(SDL_Window* owner, const tk::FontSpec& font, int scale) {
   Hide();
+  scale_ = scale < 1 ? 1 : scale;
   // SDL 2 makes a tooltip window of its own only on X11 (an override-redirect window the
   // window manager leaves alone); elsewhere it would come out as a second, framed window.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -47,16 +48,17 @@ void SdlTooltip::Show(const std::string& utf8, tk::Point at) {
   picture_ = tk::DrawTooltip(fonts_, font_, utf8);
   int x = 0, y = 0;
   SDL_GetWindowPosition(owner_, &x, &y);
-  x += at.x;
-  y += at.y;
+  x += at.x * scale_;
+  y += at.y * scale_;
+  const int width = picture_.width * scale_, height = picture_.height * scale_;
   // Past the game's window is fine; past the screen's edge is not.
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(owner_);
   if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-    x = std::max(usable.x, std::min(x, usable.x + usable.w - picture_.width));
-    y = std::max(usable.y, std::min(y, usable.y + usable.h - picture_.height));
+    x = std::max(usable.x, std::min(x, usable.x + usable.w - width));
+    y = std::max(usable.y, std::min(y, usable.y + usable.h - height));
   }
-  window_ = SDL_CreateWindow("", x, y, picture_.width, picture_.height,
+  window_ = SDL_CreateWindow("", x, y, width, height,
                              SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return;
   SDL_SetWindowData(window_, kTooltipData, this);
@@ -73,7 +75,7 @@ void SdlTooltip::Hide() {
 void SdlTooltip::Draw() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  CopyToSurface(picture_, {0, 0, picture_.width, picture_.height}, surface);
+  CopyScaledToSurface(picture_, {0, 0, picture_.width, picture_.height}, scale_, surface, row_);
   SDL_UpdateWindowSurface(window_);
 }
 

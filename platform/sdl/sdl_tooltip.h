@@ -2,7 +2,9 @@
 // game's window, drawn with the toolkit's tooltip look.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/font.h"
@@ -21,8 +23,9 @@ class SdlTooltip : public tk::TooltipPort {
   SdlTooltip& operator=(const SdlTooltip&) = delete;
 
   // The window whose client area the tooltip's points are measured from, and the font it
-  // writes in. Until there is one, nothing shows.
-  void Attach(SDL_Window* owner, const tk::FontSpec& font);
+  // writes in, and the owner's whole scale factor, by which the tooltip is blown up with
+  // the rest of the game. Until there is an owner, nothing shows.
+  void Attach(SDL_Window* owner, const tk::FontSpec& font, int scale = 1);
 
   void Show(const std::string& utf8, tk::Point at) override;
   void Hide() override;
@@ -38,7 +41,9 @@ class SdlTooltip : public tk::TooltipPort {
   tk::FontSpec font_;
   SDL_Window* owner_ = nullptr;
   SDL_Window* window_ = nullptr;
+  int scale_ = 1;
   tk::TBitmap picture_;
+  std::vector<std::uint32_t> row_;  // scratch for the blown-up copy
 };
 
 // True when the event belongs to a tooltip's window (which then redraws itself if it was

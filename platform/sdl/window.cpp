@@ -1,14 +1,22 @@
-// The SDL window: creation from the design, placement by its outer corner, presenting.
+// The SDL window: creation from the design, its scale, placement by its outer corner,
+// presenting.
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include "platform/scale_factor.h"
+#include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/pixels.h"
 
 namespace platform {
 namespace {
+
+// What a desktop's frame adds to the client area at factor 1: the design's single frame
+// of 3 pixels a side and a title bar; a dense desktop draws its frame larger by its factor.
+constexpr Extent kFrame{6, 33};
 
 void SetIcon(SDL_Window* window, const tk::TIcon& icon) {
   if (icon.image.Empty()) return;
@@ -20,22 +28,53 @@ void SetIcon(SDL_Window* window, const tk::TIcon& icon) {
   SDL_FreeSurface(surface);
 }
 
+// Whole units that hold at least pixels pixels.
+int UnitsFor(int pixels, int pixels_per_unit) { return (pixels + pixels_per_unit - 1) / pixels_per_unit; }
+
+// Division rounding towards minus infinity: a captured mouse left of the window is left of
+// design column 0 too.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 }  // namespace
 
-Window::Window(const tk::TForm& form) : outer_corner_(form.Position) {
-  // Not resizable: the desktop then offers no maximise either.
+tk::Point WindowScale::ToDesign(int x, int y) const {
+  return {FloorDiv(x * pixels_per_unit, scale), FloorDiv(y * pixels_per_unit, scale)};
+}
+
+Window::Window(const tk::TForm& form) {
+  // Not resizable: the desktop then offers no maximise either. High density allowed, so
+  // that on Wayland SDL gives the window a buffer of the output's own pixels.
   window_ = SDL_CreateWindow(form.Caption.c_str(), form.Position.x, form.Position.y, form.ClientWidth(),
-                             form.ClientHeight(), SDL_WINDOW_HIDDEN);
+                             form.ClientHeight(), SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error_ = SDL_GetError();
     return;
   }
+  const DesktopScale desktop = ReadDesktopScale(window_);
+  const int factor = desktop.factor < 1 ? 1 : desktop.factor;
+  scale_.pixels_per_unit = desktop.pixels_per_unit;
+  scale_.scale = ChooseScale({factor, ParseScale(std::getenv("KAVIX_SCALE")),
+                              {form.ClientWidth(), form.ClientHeight()},
+                              {kFrame.width * factor, kFrame.height * factor}, desktop.usable});
+  if (scale_.scale != 1 || scale_.pixels_per_unit != 1) {
+    SDL_SetWindowSize(window_, UnitsFor(form.ClientWidth() * scale_.scale, scale_.pixels_per_unit),
+                      UnitsFor(form.ClientHeight() * scale_.scale, scale_.pixels_per_unit));
+  }
+  // The designed place, blown up with the rest.
+  outer_corner_ = {form.Position.x * scale_.scale / scale_.pixels_per_unit,
+                   form.Position.y * scale_.scale / scale_.pixels_per_unit};
+  SDL_SetWindowPosition(window_, outer_corner_.x, outer_corner_.y);
   SetIcon(window_, form.Icon);
   // Typing does nothing in the game, so no text input (and no input method) is needed.
   SDL_StopTextInput();
+
+  std::string why;
+  presenter_ = ChoosePresenter({window_, scale_.scale}, &why);
+  if (presenter_ == nullptr) error_ = "no way to show the window (" + why + ")";
 }
 
 Window::~Window() {
+  presenter_.reset();  // a renderer must go before its window
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -59,19 +98,13 @@ void Window::SettlePosition() {
   if (x != want_x || y != want_y) SDL_SetWindowPosition(window_, want_x, want_y);
 }
 
-void Window::Present(tk::TForm& form) {
-  if (window_ == nullptr || !form.NeedsPaint()) return;
+bool Window::Present(tk::TForm& form) {
+  if (!Ok()) return false;
+  if (!form.NeedsPaint()) return true;
   const std::vector<tk::Rect> damage = form.Paint();
-  // The surface is fetched each time: SDL hands back the same one until it has been
-  // invalidated (a size change), and then a fresh one, which the caller repaints whole.
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  std::vector<SDL_Rect> rects;
-  rects.reserve(damage.size());
-  for (const tk::Rect& r : damage) {
-    const tk::Rect part = CopyToSurface(form.Framebuffer(), r, surface);
-    if (!part.Empty()) rects.push_back({part.left, part.top, part.width, part.height});
-  }
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  if (presenter_->Present(form.Framebuffer(), damage)) return true;
+  error_ = presenter_->Error();
+  return false;
 }
 
 }  // namespace platform

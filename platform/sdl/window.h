@@ -1,38 +1,54 @@
-// The game's one window on the desktop: made from the form's design, fed from its
-// framebuffer through the window surface.
+// The game's one window on the desktop: made from the form's design, blown up by a whole
+// factor on dense screens, fed from the framebuffer by the way of presenting its video
+// driver serves best.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/sdl/presenter.h"
 #include "toolkit/form.h"
 
 struct SDL_Window;
 
 namespace platform {
 
+// Where a window pixel lies in the design: SDL's window units (mouse positions) hold
+// pixels_per_unit pixels each, and each design pixel is scale pixels wide.
+struct WindowScale {
+  int scale = 1;
+  int pixels_per_unit = 1;
+  tk::Point ToDesign(int x, int y) const;
+};
+
 class Window {
  public:
-  // A fixed-size window with the form's client size, caption and icon, not yet shown.
+  // A fixed-size window with the form's client size times the scale factor, caption and
+  // icon, not yet shown. Ok() is false when it cannot be made or shown.
   explicit Window(const tk::TForm& form);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  bool Ok() const { return window_ != nullptr; }
+  bool Ok() const { return window_ != nullptr && presenter_ != nullptr; }
   const std::string& Error() const { return error_; }
   SDL_Window* Handle() const { return window_; }
+  const WindowScale& Scale() const { return scale_; }
 
   void Show();
   // The design places the outer corner; SDL places the client area. Once the window
   // manager has said how wide its frame is, the client is moved so the frame's corner
   // lands on the designed point. Cheap to call after every batch of events.
   void SettlePosition();
-  // Paints what the form has marked and copies only those rectangles to the screen.
-  void Present(tk::TForm& form);
+  // Paints what the form has marked and shows only those rectangles. False when nothing
+  // could be shown; Error() says why.
+  bool Present(tk::TForm& form);
 
  private:
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<Presenter> presenter_;
   std::string error_;
+  WindowScale scale_;
   tk::Point outer_corner_;
   bool settled_ = false;
 };

@@ -1,0 +1,46 @@
+// How the framebuffer reaches the screen: one way per kind of video driver, picked when
+// the window is made. Every way copies only the damaged rectangles, blown up by the
+// window's whole scale factor with nearest neighbour.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/geometry.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Puts the damaged rectangles (framebuffer pixels) of the framebuffer on the window.
+  // False when nothing could be shown; Error() then says why.
+  virtual bool Present(const tk::TBitmap& framebuffer, const std::vector<tk::Rect>& damage) = 0;
+  const std::string& Error() const { return error_; }
+
+ protected:
+  std::string error_;
+};
+
+// What a way of presenting is made from: the window, hidden or shown, and its factor.
+struct PresenterTarget {
+  SDL_Window* window = nullptr;
+  int scale = 1;
+};
+
+// One way of presenting. Make returns nullptr when it does not serve this window's
+// driver, or cannot be set up (and then says why in *why).
+struct PresentingWay {
+  const char* name;
+  std::unique_ptr<Presenter> (*make)(const PresenterTarget& target, std::string* why);
+};
+
+// The first way, in order of cost, that serves the window; nullptr when none does, with
+// every way's reason in *why.
+std::unique_ptr<Presenter> ChoosePresenter(const PresenterTarget& target, std::string* why);
+
+}  // namespace platform
