@@ -1,70 +1,267 @@
-// Plays the game's sounds with SDL_mixer on a single channel.
+// Plays the game's sounds with SDL_mixer on a single channel. Two threads do the work:
+// the player looks files up by identity and starts sounds; the decoder reads and decodes
+// files that are not known yet, so a long decode never holds up a sound already known.
 #include "platform/sdl/mixer_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/sdl/sound_cache.h"
+#include "platform/sdl/wav_decode.h"
 #include "platform/sdl/wav_file.h"
 
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kChannel = 0;
-constexpr int kRate = 44100;
-constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a hit to sound at once
 
-// Decodes a WAV held in memory; SDL_mixer keeps its own converted copy of the samples.
-Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size) {
-  if (data == nullptr || !IsWellFormedWav(data, size) || size > kMaxSoundFileBytes) {
-    return nullptr;
+// Opens the device in the one format the sounds are decoded to, with one channel.
+bool OpenDevice() {
+  if (Mix_OpenAudioDevice(kDeviceRate, kDeviceFormat, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
+    return false;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-  return source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
+  if (Mix_AllocateChannels(1) == 1) return true;
+  Mix_CloseAudio();
+  return false;
+}
+
+Clock::duration Length(const Mix_Chunk* chunk) {
+  const std::int64_t frames = chunk == nullptr ? 0 : chunk->alen / kDeviceFrameBytes;
+  return std::chrono::microseconds(frames * 1000000 / kDeviceRate);
 }
 
 }  // namespace
 
+struct MixerSound::Worker {
+  // A file the decoder is to read, as the player saw it.
+  struct Job {
+    std::string path;
+    FileIdentity identity;
+  };
+  // What came of a job: the identity of what was actually read (none if nothing could
+  // be), and its sound (null when it held none).
+  struct Result {
+    Job job;
+    std::optional<FileIdentity> read;
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  Worker(Mix_Chunk* default_sound, int idle_close_ms)
+      : default_chunk(default_sound), idle_close(std::chrono::milliseconds(idle_close_ms)) {
+    quiet_at = Clock::now() + idle_close;
+    player = std::thread([this] { PlayerLoop(); });
+    decoder = std::thread([this] { DecoderLoop(); });
+  }
+
+  ~Worker() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    player.join();
+    decoder.join();
+    if (result) Mix_FreeChunk(result->chunk);
+    if (device_open) Mix_HaltChannel(-1);
+    cache.reset();
+    Mix_FreeChunk(default_chunk);
+    if (device_open) Mix_CloseAudio();
+  }
+
+  void Ask(const std::string& path) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      request_path = path;
+      ++requested;
+    }
+    changed.notify_all();
+  }
+
+  Played AwaitLatest() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return settled == requested; });
+    return last_played;
+  }
+
+  bool Awake() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return device_open;
+  }
+
+  // --- the player thread ---
+
+  void PlayerLoop() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      const auto news = [&] { return stop || result.has_value() || requested != taken; };
+      if (device_open) {
+        changed.wait_until(lock, quiet_at, news);
+      } else {
+        changed.wait(lock, news);
+      }
+      if (stop) return;
+      if (result) {
+        Result done = std::move(*result);
+        result.reset();
+        changed.notify_all();  // the decoder may go on
+        lock.unlock();
+        Decoded(done);
+      } else if (requested != taken) {
+        taken = requested;
+        const std::string path = request_path;
+        lock.unlock();
+        Asked(path, taken);
+      } else {
+        lock.unlock();
+        SleepIfQuiet();
+      }
+      lock.lock();
+    }
+  }
+
+  void Asked(const std::string& path, std::uint64_t ask) {
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity) return Start(ask, nullptr);
+    if (const std::optional<Mix_Chunk*> known = cache->Find(*identity)) return Start(ask, *known);
+    waiting = Waiting{ask, *identity};
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (!(decoding && *decoding == *identity)) job = Job{path, *identity};
+    }
+    changed.notify_all();
+  }
+
+  void Decoded(const Result& done) {
+    Mix_Chunk* chunk = done.chunk;
+    if (done.read) chunk = cache->Put(done.job.path, *done.read, chunk, playing);
+    if (waiting && waiting->identity == done.job.identity) {
+      const std::uint64_t ask = waiting->ask;
+      waiting.reset();
+      Start(ask, chunk);
+    }
+  }
+
+  // Starts chunk (the default sound for null) if ask is still the latest sound asked for.
+  void Start(std::uint64_t ask, Mix_Chunk* chunk) {
+    Mix_Chunk* sound = chunk != nullptr ? chunk : default_chunk;
+    if (!device_open) {
+      const bool opened = OpenDevice();
+      std::lock_guard<std::mutex> lock(mutex);
+      device_open = opened;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (ask != requested) return;  // a newer sound was asked for meanwhile: it plays instead
+      if (device_open && sound != nullptr) Mix_PlayChannel(kChannel, sound, 0);
+      playing = sound;
+      last_played = !device_open ? Played::kNothing : chunk != nullptr ? Played::kFile : Played::kDefault;
+      settled = ask;
+      waiting.reset();
+    }
+    changed.notify_all();
+    quiet_at = Clock::now() + Length(sound) + idle_close;
+  }
+
+  void SleepIfQuiet() {
+    if (!device_open || Clock::now() < quiet_at) return;
+    if (Mix_Playing(kChannel) != 0) {
+      quiet_at = Clock::now() + idle_close;
+      return;
+    }
+    Mix_CloseAudio();
+    std::lock_guard<std::mutex> lock(mutex);
+    device_open = false;
+    playing = nullptr;
+  }
+
+  // --- the decoder thread ---
+
+  void DecoderLoop() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return stop || (job.has_value() && !result.has_value()); });
+      if (stop) return;
+      Job next = std::move(*job);
+      job.reset();
+      decoding = next.identity;
+      lock.unlock();
+      SoundFile file = ReadSoundFile(next.path);
+      Mix_Chunk* chunk = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size());
+      lock.lock();
+      decoding.reset();
+      result = Result{std::move(next), file.identity, chunk};
+      changed.notify_all();
+    }
+  }
+
+  struct Waiting {
+    std::uint64_t ask;
+    FileIdentity identity;
+  };
+
+  Mix_Chunk* const default_chunk;
+  const Clock::duration idle_close;
+
+  // Shared, under mutex.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stop = false;
+  std::string request_path;
+  std::uint64_t requested = 0;  // sounds asked for so far
+  std::uint64_t settled = 0;    // the latest that started (or found no device)
+  Played last_played = Played::kNothing;
+  bool device_open = true;
+  std::optional<Job> job;
+  std::optional<FileIdentity> decoding;
+  std::optional<Result> result;
+
+  // The player thread's own.
+  std::uint64_t taken = 0;
+  std::optional<Waiting> waiting;  // the latest sound asked for, while its file decodes
+  std::unique_ptr<SoundCache> cache = std::make_unique<SoundCache>();
+  const Mix_Chunk* playing = nullptr;
+  Clock::time_point quiet_at;
+
+  std::thread player;
+  std::thread decoder;
+};
+
 MixerSound::MixerSound() : MixerSound(assets::FindResource("DEFAULT").value_or(assets::Resource{})) {}
 
-MixerSound::MixerSound(assets::Resource default_sound) {
+MixerSound::MixerSound(assets::Resource default_sound, int idle_close_ms) {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     owns_audio_subsystem_ = true;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) return;
-  if (Mix_AllocateChannels(1) != 1) {
-    Mix_CloseAudio();
-    return;
-  }
-  open_ = true;
-  default_chunk_ = DecodeWav(default_sound.data, default_sound.size);
+  if (!OpenDevice()) return;
+  worker_ = std::make_unique<Worker>(DecodeWav(default_sound.data, default_sound.size), idle_close_ms);
 }
 
 MixerSound::~MixerSound() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    if (file_chunk_ != nullptr) Mix_FreeChunk(file_chunk_);
-    if (default_chunk_ != nullptr) Mix_FreeChunk(default_chunk_);
-    Mix_CloseAudio();
-  }
+  worker_.reset();
   if (owns_audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerSound::Play(const std::string& path) {
-  if (!open_) return;
-  Mix_Chunk* chunk = nullptr;
-  if (const std::optional<std::vector<std::uint8_t>> bytes = ReadWavFile(path)) {
-    chunk = DecodeWav(bytes->data(), bytes->size());
-  }
-  last_played_ = chunk != nullptr ? Played::kFile : Played::kDefault;
-
-  // Halting waits for the mixer to let go of the old samples; only then may they be freed.
-  Mix_HaltChannel(kChannel);
-  if (file_chunk_ != nullptr) Mix_FreeChunk(file_chunk_);
-  file_chunk_ = chunk;
-  Mix_Chunk* sound = chunk != nullptr ? chunk : default_chunk_;
-  if (sound != nullptr) Mix_PlayChannel(kChannel, sound, 0);
+  if (worker_ != nullptr) worker_->Ask(path);
 }
+
+bool MixerSound::HasDevice() const { return worker_ != nullptr; }
+
+MixerSound::Played MixerSound::AwaitLatest() {
+  return worker_ != nullptr ? worker_->AwaitLatest() : Played::kNothing;
+}
+
+bool MixerSound::DeviceAwake() { return worker_ != nullptr && worker_->Awake(); }
 
 }  // namespace platform

@@ -1,40 +1,51 @@
 // Sound out through SDL_mixer: one channel, so a new sound halts the one playing; a path
 // that holds no playable WAV plays the built-in default sound; no device, no sound.
+// The game's thread only hands a path over: files are read and decoded on threads of
+// their own, and the device sleeps while nothing plays.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "assets/resources.h"
 #include "toolkit/ports.h"
 
-struct Mix_Chunk;
-
 namespace platform {
 
 class MixerSound : public tk::SoundOut {
  public:
-  // What Play last started, so tests can tell the default sound from the file's.
+  // What the latest sound asked for started, so tests can tell the default from the file.
   enum class Played { kNothing, kFile, kDefault };
+
+  // After this much silence the device is closed, so its thread stops waking the machine
+  // about 43 times a second; the next sound opens it again. A desktop's sound server
+  // suspends an idle output after about as long.
+  static constexpr int kIdleCloseMs = 5000;
 
   // Opens the audio device, with the compiled-in resource "DEFAULT" as the default sound.
   MixerSound();
   // The same with another default sound (a WAV file's bytes, decoded at once).
-  explicit MixerSound(assets::Resource default_sound);
+  explicit MixerSound(assets::Resource default_sound, int idle_close_ms = kIdleCloseMs);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
-  // Starts the WAV file at path and returns at once; never blocks on the file.
+  // Asks for the WAV file at path and returns at once. It starts as soon as it is ready,
+  // if no newer sound has been asked for by then; a newer one cuts it off.
   void Play(const std::string& path) override;
-  bool HasDevice() const { return open_; }
-  Played LastPlayed() const { return last_played_; }
+
+  // Whether there was a device to open at all; without one nothing ever plays.
+  bool HasDevice() const;
+  // Waits until the latest sound asked for has started (or was given up for a newer
+  // one) and tells what started. For tests and tools: the game never waits for a sound.
+  Played AwaitLatest();
+  // Whether the device is open now (it sleeps after kIdleCloseMs of silence).
+  bool DeviceAwake();
 
  private:
+  struct Worker;
   bool owns_audio_subsystem_ = false;
-  bool open_ = false;
-  Mix_Chunk* default_chunk_ = nullptr;
-  Mix_Chunk* file_chunk_ = nullptr;  // the file's sound on the channel, freed once halted
-  Played last_played_ = Played::kNothing;
+  std::unique_ptr<Worker> worker_;  // only while there is a device
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Reads and checks sound files. SDL_mixer would also take other formats and trust the
+// Reads and checks sound files. Decoders would also take other formats and trust the
 // sizes in a header, so the RIFF structure is checked here first.
 #include "platform/sdl/wav_file.h"
 
@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/wav_gate.h"
 
 namespace platform {
 namespace {
@@ -24,31 +22,41 @@ bool ReadAll(int fd, std::uint8_t* out, std::size_t size) {
   return true;
 }
 
-bool SaneSize(const struct stat& st) {
-  return S_ISREG(st.st_mode) && st.st_size > 0 &&
-         static_cast<std::uint64_t>(st.st_size) <= kMaxSoundFileBytes;
+std::optional<FileIdentity> Identity(const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_size <= 0 ||
+      static_cast<std::uint64_t>(st.st_size) > kMaxSoundFileBytes) {
+    return std::nullopt;
+  }
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::uint64_t>(st.st_size),
+                      std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWavFile(const std::string& path) {
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  return Identity(st);
+}
+
+SoundFile ReadSoundFile(const std::string& path) {
   // Look before opening, so a FIFO or device is never opened at all; then look again at
   // what was opened (non-blocking), in case the name was swapped in between.
-  struct stat before {};
-  if (stat(path.c_str(), &before) != 0 || !SaneSize(before)) return std::nullopt;
+  SoundFile file;
+  if (!IdentityOf(path)) return file;
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return file;
   struct stat opened {};
-  std::optional<std::vector<std::uint8_t>> bytes;
-  if (fstat(fd, &opened) == 0 && SaneSize(opened)) {
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(opened.st_size));
-    if (ReadAll(fd, buffer.data(), buffer.size()) &&
-        IsWellFormedWav(buffer.data(), buffer.size())) {
-      bytes = std::move(buffer);
+  if (fstat(fd, &opened) == 0) file.identity = Identity(opened);
+  if (file.identity) {
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(file.identity->size));
+    if (ReadAll(fd, buffer.data(), buffer.size()) && IsWellFormedWav(buffer.data(), buffer.size())) {
+      file.bytes = std::move(buffer);
     }
   }
   close(fd);
-  return bytes;
+  return file;
 }
 
 }  // namespace platform

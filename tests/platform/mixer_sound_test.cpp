@@ -1,6 +1,7 @@
 // The SDL_mixer sound out on SDL's real disk and dummy audio drivers: a WAV reaches the
 // device, anything unplayable plays the default sound, a new sound cuts off the old one,
-// and without a device nothing plays and nothing waits.
+// the latest sound asked for plays once its file is decoded, the device sleeps in
+// silence, and without a device nothing plays and nothing waits.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -21,6 +23,7 @@
 
 #include "assets/resources.h"
 #include "platform/sdl/mixer_sound.h"
+#include "tests/platform/wav_bytes.h"
 
 namespace {
 
@@ -31,35 +34,9 @@ using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;  // what the sound out opens the device with
 
-void Append(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
-void Append32(Bytes& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
-void Append16(Bytes& b, std::uint32_t v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-
 // A WAV in the device's own format (44.1 kHz, 16-bit, stereo), every sample equal to
-// level, so each sound is recognisable sample by sample in the device's output.
-Bytes LevelWav(int frames, std::int16_t level) {
-  Bytes b;
-  Append(b, "RIFF");
-  Append32(b, 36 + frames * 4);
-  Append(b, "WAVE");
-  Append(b, "fmt ");
-  Append32(b, 16);
-  Append16(b, 1);
-  Append16(b, 2);
-  Append32(b, kRate);
-  Append32(b, kRate * 4);
-  Append16(b, 4);
-  Append16(b, 16);
-  Append(b, "data");
-  Append32(b, frames * 4);
-  for (int i = 0; i < frames * 2; ++i) Append16(b, static_cast<std::uint16_t>(level));
-  return b;
-}
+// level.
+Bytes LevelWav(int frames, std::int16_t level) { return wav_bytes::Pcm16(kRate, 2, frames, level); }
 
 constexpr std::int16_t kDefaultLevel = 3000;
 constexpr int kDefaultFrames = kRate / 10;
@@ -84,13 +61,14 @@ class MixerSoundTest : public ::testing::Test {
 
   // Opens the sound out on the named SDL audio driver; "disk" writes what it plays to
   // output().
-  void Open(const char* driver, bool built_in_default = false) {
+  void Open(const char* driver, bool built_in_default = false,
+            int idle_close_ms = platform::MixerSound::kIdleCloseMs) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
     sound_ = built_in_default
                  ? std::make_unique<platform::MixerSound>()
                  : std::make_unique<platform::MixerSound>(
-                       assets::Resource{default_wav_.data(), default_wav_.size()});
+                       assets::Resource{default_wav_.data(), default_wav_.size()}, idle_close_ms);
   }
 
   // Closes the device, so that everything it played is in the file, and reads it.
@@ -109,6 +87,10 @@ class MixerSoundTest : public ::testing::Test {
     const fs::path path = dir_ / name;
     WriteFile(path, LevelWav(frames, level));
     return path;
+  }
+  fs::path Write(const char* name, const Bytes& bytes) {
+    WriteFile(dir_ / name, bytes);
+    return dir_ / name;
   }
   fs::path output() const { return dir_ / "device.raw"; }
 
@@ -140,62 +122,331 @@ int FramesAt(const std::vector<std::int16_t>& s, std::int16_t level) {
   return n;
 }
 
-std::ptrdiff_t FirstFrameAt(const std::vector<std::int16_t>& s, std::int16_t level) {
-  for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-    if (s[i] == level && s[i + 1] == level) return static_cast<std::ptrdiff_t>(i / 2);
-  }
-  return -1;
+// --- Every kind of sound file through the real play path, on the disk device. ---
+
+Bytes Valid() { return LevelWav(441, 1000); }
+
+void WithRiffSize(Bytes& b, std::uint32_t size) {
+  for (int i = 0; i < 4; ++i) b[4 + i] = (size >> (8 * i)) & 0xFF;
 }
 
-std::ptrdiff_t LastFrameAt(const std::vector<std::int16_t>& s, std::int16_t level) {
-  std::ptrdiff_t last = -1;
-  for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-    if (s[i] == level && s[i + 1] == level) last = static_cast<std::ptrdiff_t>(i / 2);
+// A sound case: what it makes and plays (through the fixture), and what the device must
+// have played by the end, as frames at each level.
+enum class Heard { kWhole, kSome, kNone, kAny };
+struct Expect {
+  std::int16_t level;
+  int frames;  // the sound's whole length, for kWhole and kSome (which must be less)
+  Heard heard;
+};
+class SoundCase;
+struct Case {
+  const char* name;
+  void (*run)(SoundCase& c);
+  std::vector<Expect> expect;
+  std::vector<Expect> or_else = {};  // a second outcome that is just as right
+  void (*make)(const std::filesystem::path& path) = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class SoundCase : public MixerSoundTest, public ::testing::WithParamInterface<Case> {
+ public:
+  // Plays name and waits until it has started (or another has taken its place).
+  platform::MixerSound::Played Play(const char* name) {
+    sound_->Play((dir_ / name).string());
+    return sound_->AwaitLatest();
   }
-  return last;
+  void Ask(const char* name) { sound_->Play((dir_ / name).string()); }
+  fs::path Path(const char* name) const { return dir_ / name; }
+  using MixerSoundTest::AdvanceDevice;
+  using MixerSoundTest::Wav;
+  using MixerSoundTest::Write;
+};
+
+constexpr std::int16_t kA = 1000;
+constexpr std::int16_t kB = 2000;
+constexpr std::int16_t kBig = 1500;
+constexpr int kShort = kRate / 10;
+constexpr int kLong = kRate;
+// 12 MB in the device's format: under both bounds, and long to read and copy.
+constexpr int kBigFrames = 3'000'000;
+
+// Makes a file at "x.wav" that holds no playable WAV: the default sound plays for it.
+void PlayUnplayable(SoundCase& c) {
+  c.GetParam().make(c.Path("x.wav"));
+  EXPECT_EQ(c.Play("x.wav"), Played::kDefault);
+  c.AdvanceDevice(kDefaultFrames);
 }
 
-TEST_F(MixerSoundTest, AWavFilePlaysWholeOnTheDevice) {
+Case Unplayable(const char* name, void (*make)(const fs::path& path)) {
+  return Case{name, PlayUnplayable, {{kDefaultLevel, kDefaultFrames, Heard::kWhole}}, {}, make};
+}
+
+std::vector<Case> Cases() {
+  using P = const fs::path&;
+  return {
+      {"a WAV plays whole",
+       [](SoundCase& c) {
+         c.Wav("a.wav", kShort, kA);
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{kA, kShort, Heard::kWhole}, {kDefaultLevel, kDefaultFrames, Heard::kNone}}},
+      {"a new sound cuts off the one playing",
+       [](SoundCase& c) {
+         c.Wav("a.wav", kLong, kA);
+         c.Wav("b.wav", kShort, kB);
+         c.Play("a.wav");
+         c.AdvanceDevice(kRate / 10);
+         c.Play("b.wav");
+         c.AdvanceDevice(kShort);
+       },
+       {{kA, kLong, Heard::kSome}, {kB, kShort, Heard::kWhole}}},
+      {"a file replaced between two plays plays its new content",
+       [](SoundCase& c) {
+         c.Wav("a.wav", kShort, kA);
+         c.Play("a.wav");
+         c.AdvanceDevice(kShort);
+         c.Wav("a.wav", kShort, kB);
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{kA, kShort, Heard::kWhole}, {kB, kShort, Heard::kWhole}}},
+      {"a sound played again plays whole again",
+       [](SoundCase& c) {
+         c.Wav("a.wav", kShort, kA);
+         for (int i = 0; i < 2; ++i) {
+           c.Play("a.wav");
+           c.AdvanceDevice(kShort);
+         }
+       },
+       {{kA, 2 * kShort, Heard::kWhole}}},
+      {"a symlink to a WAV plays the WAV",
+       [](SoundCase& c) {
+         fs::create_symlink(c.Wav("a.wav", kShort, kA), c.Path("link.wav"));
+         EXPECT_EQ(c.Play("link.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{kA, kShort, Heard::kWhole}}},
+      {"a chunk after the samples is no harm",
+       [](SoundCase& c) {
+         Bytes b = LevelWav(kShort, kA);
+         b.insert(b.end(), {'L', 'I', 'S', 'T', 0, 0, 0, 0});
+         WithRiffSize(b, static_cast<std::uint32_t>(b.size() - 8));
+         c.Write("a.wav", b);
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{kA, kShort, Heard::kWhole}}},
+      {"IMA ADPCM plays itself",
+       [](SoundCase& c) {
+         c.Write("a.wav", wav_bytes::ImaAdpcm(kRate, 18, kA));
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(wav_bytes::ImaAdpcmFrames(18));
+       },
+       {{kA, wav_bytes::ImaAdpcmFrames(18), Heard::kWhole}}},
+      {"MS ADPCM plays itself",
+       [](SoundCase& c) {
+         c.Write("a.wav", wav_bytes::MsAdpcm(kRate, 40, kA));
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(wav_bytes::MsAdpcmFrames(40));
+       },
+       {{kA, wav_bytes::MsAdpcmFrames(40), Heard::kWhole}}},
+      // 0x80 is mu-law's largest positive code, 0xA5 A-law's 16896.
+      {"mu-law plays itself",
+       [](SoundCase& c) {
+         c.Write("a.wav", wav_bytes::Law(7, kRate, kShort, 0x80));
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{32124, kShort, Heard::kWhole}}},
+      {"A-law plays itself",
+       [](SoundCase& c) {
+         c.Write("a.wav", wav_bytes::Law(6, kRate, kShort, 0xA5));
+         EXPECT_EQ(c.Play("a.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{16896, kShort, Heard::kWhole}}},
+      {"a large file within the bounds plays itself",
+       [](SoundCase& c) {
+         c.Wav("big.wav", kBigFrames, kBig);
+         c.Wav("b.wav", kShort, kB);
+         EXPECT_EQ(c.Play("big.wav"), Played::kFile);
+         c.AdvanceDevice(kRate / 5);
+         c.Play("b.wav");
+         c.AdvanceDevice(kShort);
+       },
+       {{kBig, kBigFrames, Heard::kSome}, {kB, kShort, Heard::kWhole}}},
+      {"a file that would decode past the bound plays the default sound",
+       [](SoundCase& c) {
+         // 2 MB of 8 kHz 8-bit mono: 44 MB at the device's format.
+         c.Write("a.wav", wav_bytes::Pcm8(8000, 1, 2'000'000, 200));
+         EXPECT_EQ(c.Play("a.wav"), Played::kDefault);
+         c.AdvanceDevice(kDefaultFrames);
+       },
+       {{kDefaultLevel, kDefaultFrames, Heard::kWhole}}},
+      {"a sound asked for while an older one decodes: only the newer plays",
+       [](SoundCase& c) {
+         c.Wav("big.wav", kBigFrames, kBig);
+         c.Wav("b.wav", kShort, kB);
+         c.Ask("big.wav");
+         EXPECT_EQ(c.Play("b.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+       },
+       {{kBig, kBigFrames, Heard::kNone}, {kB, kShort, Heard::kWhole}}},
+      {"the latest sound plays once decoded and cuts off the one before",
+       [](SoundCase& c) {
+         c.Wav("a.wav", kLong, kA);
+         c.Wav("big.wav", kBigFrames, kBig);
+         c.Play("a.wav");
+         c.AdvanceDevice(kRate / 10);
+         EXPECT_EQ(c.Play("big.wav"), Played::kFile);
+         c.AdvanceDevice(kRate / 10);
+       },
+       {{kA, kLong, Heard::kSome}, {kBig, kBigFrames, Heard::kSome}}},
+      {"a file removed while it decodes plays as read, and then as missing",
+       [](SoundCase& c) {
+         c.Wav("big.wav", kBigFrames, kBig);
+         c.Ask("big.wav");
+         fs::remove(c.Path("big.wav"));
+         c.AdvanceDevice(kDefaultFrames);
+         EXPECT_EQ(c.Play("big.wav"), Played::kDefault);
+         c.AdvanceDevice(kDefaultFrames);
+       },
+       // Read before it went: its start, then the default; gone before: the default twice.
+       {{kBig, kBigFrames, Heard::kSome}, {kDefaultLevel, kDefaultFrames, Heard::kWhole}},
+       {{kBig, kBigFrames, Heard::kNone}, {kDefaultLevel, 2 * kDefaultFrames, Heard::kWhole}}},
+      Unplayable("missing", [](P) {}),
+      Unplayable("a folder", [](P p) { fs::create_directory(p); }),
+      Unplayable("a FIFO", [](P p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }),
+      Unplayable("a symlink to a device", [](P p) { fs::create_symlink("/dev/zero", p); }),
+      Unplayable("a symlink loop", [](P p) { fs::create_symlink(p, p); }),
+      Unplayable("empty", [](P p) { WriteFile(p, {}); }),
+      Unplayable("truncated",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b.resize(b.size() / 2);
+                   WriteFile(p, b);
+                 }),
+      Unplayable("header only",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b.resize(44);
+                   WriteFile(p, b);
+                 }),
+      Unplayable("not a WAV", [](P p) { WriteFile(p, {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0}); }),
+      Unplayable("RIFF but not WAVE",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b[8] = 'A';
+                   b[9] = 'V';
+                   b[10] = 'I';
+                   WriteFile(p, b);
+                 }),
+      Unplayable("RIFF size beyond the file",
+                 [](P p) {
+                   Bytes b = Valid();
+                   WithRiffSize(b, 0xFFFFFFF0u);
+                   WriteFile(p, b);
+                 }),
+      Unplayable("RIFF size one byte too long",
+                 [](P p) {
+                   Bytes b = Valid();
+                   WithRiffSize(b, 36 + 441 * 4 + 1);
+                   WriteFile(p, b);
+                 }),
+      Unplayable("data size beyond the RIFF",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b[40] = 0xFF;
+                   b[41] = 0xFF;
+                   WriteFile(p, b);
+                 }),
+      Unplayable("no format chunk",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b[12] = 'j';
+                   b[13] = 'u';
+                   b[14] = 'n';
+                   b[15] = 'k';
+                   WriteFile(p, b);
+                 }),
+      Unplayable("ADPCM tag on plain samples",
+                 [](P p) {
+                   Bytes b = Valid();
+                   b[20] = 2;
+                   WriteFile(p, b);
+                 }),
+      Unplayable("ADPCM block shorter than its header",
+                 [](P p) {
+                   Bytes b = wav_bytes::ImaAdpcm(kRate, 4, kA);
+                   b[32] = 6;  // block align
+                   b[33] = 0;
+                   WriteFile(p, b);
+                 }),
+      Unplayable("no samples", [](P p) { WriteFile(p, LevelWav(0, 0)); }),
+      Unplayable("random bytes",
+                 [](P p) {
+                   Bytes b(4096);
+                   std::uint32_t x = 12345;
+                   for (auto& v : b) v = static_cast<std::uint8_t>((x = x * 1664525 + 1013904223) >> 24);
+                   WriteFile(p, b);
+                 }),
+      Unplayable("over 16 MiB",
+                 [](P p) {
+                   // A real header claiming all of it, on a sparse file of 17 MiB.
+                   const std::uint32_t size = 17u << 20;
+                   Bytes b = LevelWav(0, 0);
+                   WithRiffSize(b, size - 8);
+                   for (int i = 0; i < 4; ++i) b[40 + i] = ((size - 44) >> (8 * i)) & 0xFF;
+                   WriteFile(p, b);
+                   fs::resize_file(p, size);
+                 }),
+  };
+}
+
+bool Matches(const std::vector<std::int16_t>& out, const std::vector<Expect>& expect, std::string* why) {
+  for (const Expect& e : expect) {
+    const int n = FramesAt(out, e.level);
+    const bool ok = e.heard == Heard::kWhole ? n == e.frames
+                    : e.heard == Heard::kSome ? n > 0 && n < e.frames
+                    : e.heard == Heard::kNone ? n == 0
+                                              : true;
+    if (!ok) {
+      *why += "level " + std::to_string(e.level) + ": " + std::to_string(n) + " frames of " +
+              std::to_string(e.frames) + "; ";
+    }
+  }
+  return why->empty();
+}
+
+TEST_P(SoundCase, PlaysWhatItShould) {
   Open("disk");
   ASSERT_TRUE(sound_->HasDevice());
-  const int frames = kRate * 15 / 100;
-  sound_->Play(Wav("hit.wav", frames, 1000).string());
-  EXPECT_EQ(sound_->LastPlayed(), Played::kFile);
-  AdvanceDevice(frames);
+  GetParam().run(*this);
   const std::vector<std::int16_t> out = CloseAndReadOutput();
-  EXPECT_EQ(FramesAt(out, 1000), frames);
-  EXPECT_EQ(FramesAt(out, kDefaultLevel), 0);
+  std::string why;
+  if (Matches(out, GetParam().expect, &why)) return;
+  std::string other;
+  if (!GetParam().or_else.empty() && Matches(out, GetParam().or_else, &other)) return;
+  ADD_FAILURE() << why << (other.empty() ? "" : " or else " + other);
 }
 
-TEST_F(MixerSoundTest, AMissingFilePlaysTheDefaultSoundOnTheDevice) {
-  Open("disk");
-  sound_->Play((dir_ / "Sound" / "2.wav").string());
-  EXPECT_EQ(sound_->LastPlayed(), Played::kDefault);
-  AdvanceDevice(kDefaultFrames);
-  EXPECT_EQ(FramesAt(CloseAndReadOutput(), kDefaultLevel), kDefaultFrames);
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
 }
 
-TEST_F(MixerSoundTest, ANewSoundCutsOffTheOnePlaying) {
-  Open("disk");
-  const int long_frames = kRate;  // one second
-  const int short_frames = kRate / 10;
-  sound_->Play(Wav("start.wav", long_frames, 1000).string());
-  AdvanceDevice(kRate / 10);
-  sound_->Play(Wav("hit.wav", short_frames, 2000).string());
-  AdvanceDevice(short_frames);
-  const std::vector<std::int16_t> out = CloseAndReadOutput();
-  const int first_heard = FramesAt(out, 1000);
-  EXPECT_GT(first_heard, 0);
-  EXPECT_LT(first_heard, long_frames / 2);
-  EXPECT_EQ(FramesAt(out, 2000), short_frames);
-  EXPECT_LT(LastFrameAt(out, 1000), FirstFrameAt(out, 2000));
-}
+INSTANTIATE_TEST_SUITE_P(EveryKindOfFile, SoundCase, ::testing::ValuesIn(Cases()), CaseName);
+
+// --- Beyond the table. ---
 
 TEST_F(MixerSoundTest, TheBuiltInDefaultSoundIsAudible) {
   Open("disk", /*built_in_default=*/true);
   ASSERT_TRUE(assets::FindResource("DEFAULT"));
   sound_->Play((dir_ / "missing.wav").string());
-  EXPECT_EQ(sound_->LastPlayed(), Played::kDefault);
+  EXPECT_EQ(sound_->AwaitLatest(), Played::kDefault);
   AdvanceDevice(kRate / 4);
   int loud = 0;
   for (std::int16_t s : CloseAndReadOutput()) loud += std::abs(s) > 500;
@@ -208,82 +459,40 @@ TEST_F(MixerSoundTest, TheGamesSoundFilesArePlayable) {
     const fs::path path = fs::path(KAVIX_SOURCE_DIR) / "assets" / "sound" / name;
     ASSERT_TRUE(fs::exists(path)) << path;
     sound_->Play(path.string());
-    EXPECT_EQ(sound_->LastPlayed(), Played::kFile) << name;
+    EXPECT_EQ(sound_->AwaitLatest(), Played::kFile) << name;
   }
 }
 
-// Makes a file at path that holds no playable WAV.
-using Maker = void (*)(const fs::path& path);
-
-Bytes Valid() { return LevelWav(441, 1000); }
-
-void WithRiffSize(const fs::path& p, std::uint32_t size) {
-  Bytes b = Valid();
-  for (int i = 0; i < 4; ++i) b[4 + i] = (size >> (8 * i)) & 0xFF;
-  WriteFile(p, b);
+// The threads of this process.
+int Threads() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++n;
+  return n;
 }
 
-struct Unplayable {
-  const char* what;
-  Maker make;
-};
+TEST_F(MixerSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
+  Open("disk", false, /*idle_close_ms=*/300);
+  const int awake_threads = Threads();
+  Wav("a.wav", kShort, kA);
+  sound_->Play((dir_ / "a.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  const auto give_up = std::chrono::steady_clock::now() + 20s;
+  while (sound_->DeviceAwake() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(20ms);
+  ASSERT_FALSE(sound_->DeviceAwake()) << "the device never slept";
+  // The device's own thread is gone, and nothing is written any more.
+  EXPECT_LT(Threads(), awake_threads);
+  const std::uintmax_t asleep_size = fs::file_size(output());
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(fs::file_size(output()), asleep_size);
 
-const Unplayable kUnplayable[] = {
-    {"missing", [](const fs::path&) {}},
-    {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
-    {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-    {"a symlink to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-    {"empty", [](const fs::path& p) { WriteFile(p, {}); }},
-    {"truncated", [](const fs::path& p) {
-       Bytes b = Valid();
-       b.resize(b.size() / 2);
-       WriteFile(p, b);
-     }},
-    {"header only", [](const fs::path& p) {
-       Bytes b = Valid();
-       b.resize(44);
-       WriteFile(p, b);
-     }},
-    {"not a WAV", [](const fs::path& p) { WriteFile(p, {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0}); }},
-    {"RIFF but not WAVE", [](const fs::path& p) {
-       Bytes b = Valid();
-       b[8] = 'A';
-       b[9] = 'V';
-       b[10] = 'I';
-       WriteFile(p, b);
-     }},
-    {"RIFF size beyond the file", [](const fs::path& p) { WithRiffSize(p, 0xFFFFFFF0u); }},
-    {"RIFF size one byte too long", [](const fs::path& p) { WithRiffSize(p, 36 + 441 * 4 + 1); }},
-    {"data size beyond the RIFF", [](const fs::path& p) {
-       Bytes b = Valid();
-       b[40] = 0xFF;
-       b[41] = 0xFF;
-       WriteFile(p, b);
-     }},
-    {"no format chunk", [](const fs::path& p) {
-       Bytes b = Valid();
-       b[12] = 'j';
-       b[13] = 'u';
-       b[14] = 'n';
-       b[15] = 'k';
-       WriteFile(p, b);
-     }},
-    {"compressed samples (ADPCM)", [](const fs::path& p) {
-       Bytes b = Valid();
-       b[20] = 2;
-       WriteFile(p, b);
-     }},
-    {"no samples", [](const fs::path& p) { WriteFile(p, LevelWav(0, 0)); }},
-    {"over 16 MiB", [](const fs::path& p) {
-       // A real header claiming all of it, on a sparse file of 17 MiB.
-       const std::uint32_t size = 17u << 20;
-       Bytes b = LevelWav(0, 0);
-       for (int i = 0; i < 4; ++i) b[4 + i] = ((size - 8) >> (8 * i)) & 0xFF;
-       for (int i = 0; i < 4; ++i) b[40 + i] = ((size - 44) >> (8 * i)) & 0xFF;
-       WriteFile(p, b);
-       fs::resize_file(p, size);
-     }},
-};
+  // Waking opens the device anew (the disk device starts its file again) and plays.
+  Wav("b.wav", kShort, kB);
+  sound_->Play((dir_ / "b.wav").string());
+  EXPECT_EQ(sound_->AwaitLatest(), Played::kFile);
+  EXPECT_TRUE(sound_->DeviceAwake());
+  AdvanceDevice(kShort);
+  EXPECT_EQ(FramesAt(CloseAndReadOutput(), kB), kShort);
+}
 
 // A FIFO must never make Play wait; should it, opening the other end lets it go again so
 // the test fails instead of hanging.
@@ -297,48 +506,6 @@ void PlayWithoutWaiting(platform::MixerSound& sound, const fs::path& path, const
   done.wait();
 }
 
-TEST_F(MixerSoundTest, EveryUnplayablePathPlaysTheDefaultSound) {
-  Open("dummy");
-  ASSERT_TRUE(sound_->HasDevice());
-  const fs::path good = Wav("good.wav", 441, 1000);
-  int n = 0;
-  for (const Unplayable& u : kUnplayable) {
-    const fs::path path = dir_ / ("case" + std::to_string(n++) + ".wav");
-    u.make(path);
-    sound_->Play(good.string());  // so that each case must change what plays
-    ASSERT_EQ(sound_->LastPlayed(), Played::kFile);
-    PlayWithoutWaiting(*sound_, path, u.what);
-    EXPECT_EQ(sound_->LastPlayed(), Played::kDefault) << u.what;
-  }
-}
-
-TEST_F(MixerSoundTest, SymlinkToAWavAndTrailingBytesStillPlayTheFile) {
-  Open("dummy");
-  const fs::path link = dir_ / "link.wav";
-  fs::create_symlink(Wav("real.wav", 441, 1000), link);
-  sound_->Play(link.string());
-  EXPECT_EQ(sound_->LastPlayed(), Played::kFile);
-  Bytes padded = LevelWav(441, 1000);
-  padded.insert(padded.end(), {'L', 'I', 'S', 'T', 0, 0, 0, 0});  // a chunk after the samples
-  for (int i = 0; i < 4; ++i) padded[4 + i] = ((padded.size() - 8) >> (8 * i)) & 0xFF;
-  WriteFile(dir_ / "padded.wav", padded);
-  sound_->Play((dir_ / "padded.wav").string());
-  EXPECT_EQ(sound_->LastPlayed(), Played::kFile);
-}
-
-TEST_F(MixerSoundTest, AFileChangedOnDiskPlaysAsItIsNow) {
-  Open("disk");
-  const fs::path path = Wav("hit.wav", kRate / 20, 1000);
-  sound_->Play(path.string());
-  AdvanceDevice(kRate / 20);
-  Wav("hit.wav", kRate / 20, 2000);
-  sound_->Play(path.string());
-  AdvanceDevice(kRate / 20);
-  const std::vector<std::int16_t> out = CloseAndReadOutput();
-  EXPECT_EQ(FramesAt(out, 1000), kRate / 20);
-  EXPECT_EQ(FramesAt(out, 2000), kRate / 20);
-}
-
 TEST_F(MixerSoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingWaits) {
   Open("no-such-audio-driver");
   EXPECT_FALSE(sound_->HasDevice());
@@ -346,7 +513,7 @@ TEST_F(MixerSoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingWaits) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const fs::path& path : {Wav("hit.wav", 441, 1000), dir_ / "missing.wav", fifo}) {
     PlayWithoutWaiting(*sound_, path, path.c_str());
-    EXPECT_EQ(sound_->LastPlayed(), Played::kNothing) << path;
+    EXPECT_EQ(sound_->AwaitLatest(), Played::kNothing) << path;
   }
 }
 

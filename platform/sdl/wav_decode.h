@@ -1,0 +1,37 @@
+// Turning a WAV file's bytes into samples in the sound device's own format, with a
+// bound on how big they may grow: the work that must never happen on the game's thread.
+#pragma once
+
+#include <SDL_audio.h>
+
+#include <cstddef>
+#include <cstdint>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// The device is always opened in this format (SDL converts, should the hardware differ),
+// so decoded sounds stay good across closing and reopening it.
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChannels = 2;
+constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
+constexpr std::size_t kDeviceFrameBytes = 4;
+
+// 32 MiB is 3 min 10 s at the device's format: three whole games and more, so any sound
+// the game could want fits, and a file at the 16 MiB file bound with a rich format
+// (CD quality, 48 kHz mono 16-bit) still plays itself. What only gets that big by
+// expanding a thin format (16 MiB of 8 kHz 8-bit mono would be 370 MB) is not a sound of
+// the game's, and would cost the player's memory.
+constexpr std::size_t kMaxDecodedBytes = 32u << 20;
+
+// The bytes the samples of a WAV file of these bytes take at the device's format, as its
+// header says, or nothing when they pass the gate.
+std::size_t DecodedBytes(const std::uint8_t* data, std::size_t size);
+
+// The sound ready for the mixer, or null when the bytes hold no playable WAV of at most
+// kMaxDecodedBytes decoded. Uses SDL's own WAV loader and converter, as SDL_mixer does,
+// but needs no open device and may run on any thread.
+Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size);
+
+}  // namespace platform
