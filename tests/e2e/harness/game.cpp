@@ -26,10 +26,11 @@ RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup
   options.argv = {(setup.folder / "kavix").string()};
   std::string path = setup.path_prefix;
   if (const char* inherited = std::getenv("PATH")) path += (path.empty() ? "" : ":") + std::string(inherited);
+  if (!setup.audio_file.empty()) audio_ = std::make_unique<DiskAudioRecorder>(setup.audio_file);
   options.env = {{"DISPLAY", display},
                  {"SDL_VIDEODRIVER", "x11"},
                  {"SDL_AUDIODRIVER", "disk"},
-                 {"SDL_DISKAUDIOFILE", setup.audio_file.empty() ? "/dev/null" : setup.audio_file.string()},
+                 {"SDL_DISKAUDIOFILE", audio_ ? audio_->Fifo().string() : "/dev/null"},
                  {"PATH", path}};
   options.output_file = setup.log_file.string();
   options.work_dir = setup.work_dir.string();

@@ -5,8 +5,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "harness/disk_recorder.h"
 #include "harness/image.h"
 #include "harness/process.h"
 #include "harness/x_client.h"
@@ -47,6 +49,7 @@ class RunningGame {
 
   XClient& x_;
   GameSetup setup_;
+  std::unique_ptr<DiskAudioRecorder> audio_;  // outlives the game, which writes to it
   ChildProcess process_;
   XWindow window_ = 0;
 };
