@@ -6,8 +6,10 @@
 namespace tk {
 
 namespace {
-constexpr int kTextLeft = 3;  // inside the two rings and a one-pixel margin
-}
+constexpr int kRings = 2;   // the outer blue and the inner white ring
+constexpr int kMargin = 1;  // between the rings and the text, at either end
+constexpr int kTextLeft = kRings + kMargin;
+}  // namespace
 
 TPDJXPEdit::TPDJXPEdit(TForm& form, TControl* parent, Rect bounds)
     : TControl(form, parent, bounds, /*windowed=*/true) {}
@@ -17,6 +19,10 @@ void TPDJXPEdit::SetText(const std::string& utf8) {
   text_ = utf8;
   rendered_valid_ = false;
   Invalidate();
+}
+
+TextRoom TPDJXPEdit::Room() const {
+  return {Width() - 2 * (kRings + kMargin), Height() - 2 * kRings};
 }
 
 std::optional<Rect> TPDJXPEdit::CaretRect() const {
@@ -29,11 +35,11 @@ void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
   const Rect r{origin.x, origin.y, Width(), Height()};
   canvas.FillRect(r, FillColor);
   if (!rendered_valid_) {
-    rendered_ = text_.empty() ? TextMask{} : Form().Fonts().Render(Font, text_);
+    rendered_ = text_.empty() ? TextMask{} : Form().Fonts().Render(Font, text_, Room());
     rendered_valid_ = true;
   }
   if (rendered_.width > 0) {
-    const Rect old = canvas.NarrowClip({r.left + 2, r.top + 2, r.width - 4, r.height - 4});
+    const Rect old = canvas.NarrowClip({r.left + kRings, r.top + kRings, r.width - 2 * kRings, r.height - 2 * kRings});
     canvas.DrawText(rendered_, r.left + kTextLeft, r.top + (r.height - rendered_.height) / 2, FontColor);
     canvas.SetClip(old);
   }

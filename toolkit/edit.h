@@ -21,6 +21,9 @@ class TPDJXPEdit : public TControl {
   Color FontColor = clRed;
   Color FillColor = clBlack;
 
+  // The space inside the rings that the text must fit, a margin left at either end.
+  TextRoom Room() const;
+
   // Where the caret stands: at the start of the text, one pixel wide, the font's height.
   std::optional<Rect> CaretRect() const override;
 

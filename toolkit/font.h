@@ -21,12 +21,20 @@ struct TextMask {
   std::vector<std::uint8_t> coverage;
 };
 
+// The space a text's mask must fit in, in pixels; 0 sets no limit.
+struct TextRoom {
+  int width = 0;
+  int height = 0;
+};
+
 // The port through which the toolkit gets its text drawn (fontconfig and SDL_ttf in the
-// program). Render returns an empty mask for empty text or when no font can be had.
+// program). Render draws in the nearest face that has every glyph of the text; a text
+// that would not fit room comes in a narrower face or a smaller size instead (the rule
+// of text_fit.h), never cut. An empty mask for empty text or when no font can be had.
 class FontEngine {
  public:
   virtual ~FontEngine() = default;
-  virtual TextMask Render(const FontSpec& font, const std::string& utf8) = 0;
+  virtual TextMask Render(const FontSpec& font, const std::string& utf8, TextRoom room) = 0;
 };
 
 }  // namespace tk

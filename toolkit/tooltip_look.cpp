@@ -13,7 +13,7 @@ constexpr int kPaddingY = 1;
 }  // namespace
 
 TBitmap DrawTooltip(FontEngine& fonts, const FontSpec& font, const std::string& utf8) {
-  const TextMask text = fonts.Render(font, utf8);
+  const TextMask text = fonts.Render(font, utf8, TextRoom{});  // the tooltip grows to its text
   const int w = text.width + 2 * kPaddingX + 2;
   const int h = std::max(text.height, font.pixel_height) + 2 * kPaddingY + 2;
   TBitmap picture(w, h, clInfoBk);

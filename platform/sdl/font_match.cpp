@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// Enough faces for the fit rule to find a narrower one; more would only cost time.
+constexpr size_t kMostFaces = 8;
 
 // A pattern for the request, with fontconfig's own and default substitutions applied.
 FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang, const char* family = nullptr) {
@@ -25,12 +27,21 @@ FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang, const char
 }
 
 // The face a matched pattern names, with a copy of its character set; when the
-// pattern names no file that SDL_ttf could open (bitmap-only fonts): false.
-bool TakeFace(FcPattern* font, FontFace& face, FcCharSet*& charset_copy) {
+// pattern names no file that SDL_ttf could open (bitmap-only fonts), or not a face of
+// the family that must be had: false.
+bool TakeFace(FcPattern* font, FontFace& face, FcCharSet*& charset_copy, const char* must_be_family = nullptr) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return false;
   FcBool outline = FcTrue;
   if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline) return false;
+  if (must_be_family != nullptr) {
+    bool named = false;
+    FcChar8* family = nullptr;
+    for (int i = 0; !named && FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+      named = FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(must_be_family)) == 0;
+    }
+    if (!named) return false;
+  }
   int index = 0;
   FcPatternGetInteger(font, FC_INDEX, 0, &index);
   int weight = FC_WEIGHT_REGULAR;
@@ -41,6 +52,14 @@ bool TakeFace(FcPattern* font, FontFace& face, FcCharSet*& charset_copy) {
   charset_copy = charset != nullptr ? FcCharSetCopy(charset) : nullptr;
   return true;
 }
+
+// One request to fontconfig: the family (nullptr: the asked one), the language, and
+// whether the match must be a real face of that family.
+struct Request {
+  const char* family;
+  const char* lang;
+  bool family_must_match;
+};
 
 }  // namespace
 
@@ -97,21 +116,34 @@ bool FontMatcher::Covers(const Candidate& c, const std::u32string& text) {
   return true;
 }
 
+void FontMatcher::Add(Candidates& to, Candidate c) {
+  for (const Candidate& had : to.faces) {
+    if (had.face.file == c.face.file && had.face.index == c.face.index) {
+      if (c.charset != nullptr) FcCharSetDestroy(c.charset);
+      return;
+    }
+  }
+  to.faces.push_back(c);
+}
+
 FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
   const std::string key = spec.family + '\n' + std::to_string(spec.pixel_height) + (spec.bold ? "b" : "r");
   auto [it, fresh] = cache_.try_emplace(key);
   if (!fresh) return it->second;
   // The plain match first, then the same request for Russian text: the display texts are
   // Russian, and a family without Cyrillic then gives way to the nearest one with it. The
-  // family's name outweighs the language in fontconfig's scoring, so last comes the plain
-  // upright sans-serif for Russian, rather than whatever script face happens to cover it.
-  const std::pair<const char*, const char*> requests[] = {{nullptr, nullptr}, {"ru", nullptr}, {"ru", "sans-serif"}};
-  for (const auto& [lang, family] : requests) {
-    FcPattern* request = RequestPattern(spec, lang, family);
+  // family's name outweighs the language in fontconfig's scoring, so next come the
+  // fallbacks chosen for the displays, and last the plain upright sans-serif for Russian,
+  // rather than whatever script face happens to cover the text.
+  std::vector<Request> requests = {{nullptr, nullptr, false}, {nullptr, "ru", false}};
+  for (const char* family : kFallbackFamilies) requests.push_back({family, "ru", true});
+  requests.push_back({"sans-serif", "ru", false});
+  for (const Request& r : requests) {
+    FcPattern* request = RequestPattern(spec, r.lang, r.family);
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
       Candidate c;
-      if (TakeFace(match, c.face, c.charset)) it->second.faces.push_back(c);
+      if (TakeFace(match, c.face, c.charset, r.family_must_match ? r.family : nullptr)) Add(it->second, c);
       FcPatternDestroy(match);
     }
     FcPatternDestroy(request);
@@ -119,13 +151,17 @@ FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
   return it->second;
 }
 
-std::optional<FontFace> FontMatcher::Find(const tk::FontSpec& spec, const std::u32string& text) {
+std::vector<FontFace> FontMatcher::Faces(const tk::FontSpec& spec, const std::u32string& text) {
   Candidates& candidates = CandidatesFor(spec);
-  for (const Candidate& c : candidates.faces) {
-    if (Covers(c, text)) return c.face;
-  }
-  if (!candidates.sorted_added) {
-    // Rare: walk every font in fontconfig's order of nearness for one that has the glyphs.
+  std::vector<FontFace> covering;
+  const auto collect = [&] {
+    for (const Candidate& c : candidates.faces) {
+      if (covering.size() < kMostFaces && Covers(c, text)) covering.push_back(c.face);
+    }
+  };
+  collect();
+  if (covering.empty() && !candidates.sorted_added) {
+    // Rare: walk every font in fontconfig's order of nearness for those with the glyphs.
     candidates.sorted_added = true;
     FcPattern* request = RequestPattern(spec, nullptr);
     FcResult result = FcResultNoMatch;
@@ -135,17 +171,15 @@ std::optional<FontFace> FontMatcher::Find(const tk::FontSpec& spec, const std::u
         int slant = FC_SLANT_ROMAN;
         FcPatternGetInteger(sorted->fonts[i], FC_SLANT, 0, &slant);
         Candidate c;
-        if (slant == FC_SLANT_ROMAN && TakeFace(sorted->fonts[i], c.face, c.charset)) candidates.faces.push_back(c);
+        if (slant == FC_SLANT_ROMAN && TakeFace(sorted->fonts[i], c.face, c.charset)) Add(candidates, c);
       }
       FcFontSetDestroy(sorted);
     }
     FcPatternDestroy(request);
-    for (const Candidate& c : candidates.faces) {
-      if (Covers(c, text)) return c.face;
-    }
+    collect();
   }
-  if (candidates.faces.empty()) return std::nullopt;
-  return candidates.faces.front().face;
+  if (covering.empty() && !candidates.faces.empty()) covering.push_back(candidates.faces.front().face);
+  return covering;
 }
 
 }  // namespace platform

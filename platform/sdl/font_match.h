@@ -25,6 +25,11 @@ struct FontFace {
   bool operator==(const FontFace& o) const { return file == o.file && index == o.index && bold == o.bold; }
 };
 
+// The families tried, in this order, when the asked one lacks glyphs of the text: a bold
+// face with Cyrillic whose width suits the displays (the game installs it), then its
+// narrow cut. Only a real face of the family counts, never a stand-in for it.
+constexpr const char* kFallbackFamilies[] = {"PT Sans", "PT Sans Narrow"};
+
 class FontMatcher {
  public:
   FontMatcher();
@@ -32,11 +37,12 @@ class FontMatcher {
   FontMatcher(const FontMatcher&) = delete;
   FontMatcher& operator=(const FontMatcher&) = delete;
 
-  // The face for spec that covers text: the plain match, else the match for Russian text,
-  // else the upright sans-serif for Russian, else the first upright face of fontconfig's
-  // sorted list that covers it; when none covers it, the
-  // plain match. Nothing when fontconfig finds no font at all.
-  std::optional<FontFace> Find(const tk::FontSpec& spec, const std::u32string& text);
+  // The faces for spec that cover text, best first: the plain match, the match for
+  // Russian text, the fallback families, the upright sans-serif for Russian, and, only
+  // when none of those covers it, the upright faces of fontconfig's sorted list that do.
+  // At most a handful. When no face covers the text, the plain match alone; nothing when
+  // fontconfig finds no font.
+  std::vector<FontFace> Faces(const tk::FontSpec& spec, const std::u32string& text);
 
  private:
   struct Candidate {
@@ -50,6 +56,7 @@ class FontMatcher {
   };
 
   Candidates& CandidatesFor(const tk::FontSpec& spec);
+  static void Add(Candidates& to, Candidate c);
   static bool Covers(const Candidate& c, const std::u32string& text);
 
   std::map<std::string, Candidates> cache_;  // keyed by family, size and weight

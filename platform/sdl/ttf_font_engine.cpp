@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "toolkit/text_fit.h"
+
 namespace platform {
 
 TtfFontEngine::TtfFontEngine() : ttf_up_(TTF_Init() == 0) {}
@@ -13,8 +15,21 @@ TtfFontEngine::~TtfFontEngine() {
   if (ttf_up_) TTF_Quit();
 }
 
-std::optional<FontFace> TtfFontEngine::FaceFor(const tk::FontSpec& font, const std::string& utf8) {
-  return matcher_.Find(font, DecodeUtf8(utf8));
+std::optional<TtfFontEngine::Choice> TtfFontEngine::ChoiceFor(const tk::FontSpec& font, const std::string& utf8,
+                                                              tk::TextRoom room) {
+  if (!ttf_up_ || font.pixel_height <= 0) return std::nullopt;
+  const std::vector<FontFace> faces = matcher_.Faces(font, DecodeUtf8(utf8));
+  const auto measure = [&](int c, int px) -> std::optional<tk::TextExtent> {
+    const FontFace& face = faces[static_cast<size_t>(c)];
+    TTF_Font* ttf = Open(face, px, font.bold && !face.bold);
+    int w = 0, h = 0;
+    if (ttf == nullptr || TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) != 0) return std::nullopt;
+    return tk::TextExtent{w, h};
+  };
+  const std::optional<tk::FitChoice> fit =
+      tk::FitText(static_cast<int>(faces.size()), font.pixel_height, room, measure);
+  if (!fit) return std::nullopt;
+  return Choice{faces[static_cast<size_t>(fit->candidate)], fit->pixel_height};
 }
 
 TTF_Font* TtfFontEngine::Open(const FontFace& face, int pixel_height, bool embolden) {
@@ -29,11 +44,11 @@ TTF_Font* TtfFontEngine::Open(const FontFace& face, int pixel_height, bool embol
   return font;
 }
 
-tk::TextMask TtfFontEngine::Render(const tk::FontSpec& font, const std::string& utf8) {
-  if (!ttf_up_ || utf8.empty() || font.pixel_height <= 0) return {};
-  const std::optional<FontFace> face = FaceFor(font, utf8);
-  if (!face) return {};
-  TTF_Font* ttf = Open(*face, font.pixel_height, font.bold && !face->bold);
+tk::TextMask TtfFontEngine::Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) {
+  if (utf8.empty()) return {};
+  const std::optional<Choice> choice = ChoiceFor(font, utf8, room);
+  if (!choice) return {};
+  TTF_Font* ttf = Open(choice->face, choice->pixel_height, font.bold && !choice->face.bold);
   if (ttf == nullptr) return {};
 
   SDL_Surface* drawn = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});

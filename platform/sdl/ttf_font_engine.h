@@ -23,10 +23,14 @@ class TtfFontEngine : public tk::FontEngine {
 
   // The text's coverage with ascent at the face's baseline; the same request always gives
   // the same mask.
-  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8) override;
+  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) override;
 
-  // The face Render draws this text with.
-  std::optional<FontFace> FaceFor(const tk::FontSpec& font, const std::string& utf8);
+  // The face and pixel size Render draws this text with in this room.
+  struct Choice {
+    FontFace face;
+    int pixel_height = 0;
+  };
+  std::optional<Choice> ChoiceFor(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room);
 
  private:
   // An opened face at one size; emboldened by SDL_ttf when the face is not bold itself.

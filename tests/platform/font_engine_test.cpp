@@ -16,6 +16,7 @@ using platform::TtfFontEngine;
 const tk::FontSpec kDisplayFont{"Comic Sans MS", 11, true};
 const char* const kHitsText = "Попадания:  12";
 const char* const kTimeText = "Время :  49";
+const tk::TextRoom kNoLimit{};
 
 // What the font file itself says, read straight from the file, not from the match.
 class FontFile {
@@ -68,13 +69,15 @@ TEST(FontEngine, DisplayTextsInComicSansGoToAFaceWithTheirCyrillicGlyphs) {
   TtfFontEngine fonts;
   for (const char* text : {kHitsText, kTimeText}) {
     SCOPED_TRACE(text);
-    const std::optional<FontFace> face = fonts.FaceFor(kDisplayFont, text);
-    ASSERT_TRUE(face);
+    const auto choice = fonts.ChoiceFor(kDisplayFont, text, kNoLimit);
+    ASSERT_TRUE(choice);
+    const std::optional<FontFace> face = choice->face;
+    EXPECT_EQ(choice->pixel_height, kDisplayFont.pixel_height);
     const FontFile file(*face);
     ASSERT_TRUE(file.Ok()) << face->file;
     EXPECT_TRUE(file.HasEveryGlyphOf(text)) << face->file << " lacks some of the text";
     EXPECT_TRUE(file.Upright()) << face->file << " is a slanted face";
-    const tk::TextMask mask = fonts.Render(kDisplayFont, text);
+    const tk::TextMask mask = fonts.Render(kDisplayFont, text, kNoLimit);
     ExpectSaneMask(mask, kDisplayFont.pixel_height);
     // Fourteen characters at 11 pixels: far wider than high, far narrower than a line.
     EXPECT_GT(mask.width, 40);
@@ -84,22 +87,23 @@ TEST(FontEngine, DisplayTextsInComicSansGoToAFaceWithTheirCyrillicGlyphs) {
 
 TEST(FontEngine, LatinTextKeepsTheFamilysOwnFace) {
   TtfFontEngine fonts;
-  const std::optional<FontFace> face = fonts.FaceFor(kDisplayFont, "Kavix 12");
-  ASSERT_TRUE(face);
+  const auto choice = fonts.ChoiceFor(kDisplayFont, "Kavix 12", kNoLimit);
+  ASSERT_TRUE(choice);
+  const std::optional<FontFace> face = choice->face;
   const FontFile file(*face);
   ASSERT_TRUE(file.Ok());
   // Comic Neue stands in for Comic Sans MS and has all the Latin it needs.
   EXPECT_EQ(file.Family(), "Comic Neue") << face->file;
   EXPECT_TRUE(face->bold);
-  ExpectSaneMask(fonts.Render(kDisplayFont, "Kavix 12"), kDisplayFont.pixel_height);
+  ExpectSaneMask(fonts.Render(kDisplayFont, "Kavix 12", kNoLimit), kDisplayFont.pixel_height);
 }
 
 TEST(FontEngine, BoldDrawsHeavierThanRegular) {
   TtfFontEngine fonts;
   for (const char* family : {"Comic Sans MS", "MS Sans Serif"}) {
     for (const char* text : {"Kavix", kTimeText}) {
-      const tk::TextMask regular = fonts.Render({family, 11, false}, text);
-      const tk::TextMask bold = fonts.Render({family, 11, true}, text);
+      const tk::TextMask regular = fonts.Render({family, 11, false}, text, kNoLimit);
+      const tk::TextMask bold = fonts.Render({family, 11, true}, text, kNoLimit);
       EXPECT_GT(Ink(bold), Ink(regular)) << family << ": " << text;
     }
   }
@@ -108,7 +112,7 @@ TEST(FontEngine, BoldDrawsHeavierThanRegular) {
 TEST(FontEngine, NothingToDrawGivesAnEmptyMask) {
   TtfFontEngine fonts;
   for (const tk::FontSpec& spec : {kDisplayFont, tk::FontSpec{"Comic Sans MS", 0, false}}) {
-    const tk::TextMask mask = fonts.Render(spec, spec.pixel_height > 0 ? "" : "Kavix");
+    const tk::TextMask mask = fonts.Render(spec, spec.pixel_height > 0 ? "" : "Kavix", kNoLimit);
     EXPECT_EQ(mask.width, 0);
     EXPECT_EQ(mask.height, 0);
     EXPECT_TRUE(mask.coverage.empty());
@@ -117,10 +121,10 @@ TEST(FontEngine, NothingToDrawGivesAnEmptyMask) {
 
 TEST(FontEngine, TheSameTextGivesTheSameMaskFromAnyEngine) {
   TtfFontEngine first;
-  const tk::TextMask a = first.Render(kDisplayFont, kHitsText);
-  const tk::TextMask again = first.Render(kDisplayFont, kHitsText);  // from the caches
+  const tk::TextMask a = first.Render(kDisplayFont, kHitsText, kNoLimit);
+  const tk::TextMask again = first.Render(kDisplayFont, kHitsText, kNoLimit);  // from the caches
   TtfFontEngine second;
-  const tk::TextMask b = second.Render(kDisplayFont, kHitsText);
+  const tk::TextMask b = second.Render(kDisplayFont, kHitsText, kNoLimit);
   for (const tk::TextMask* m : {&again, &b}) {
     EXPECT_EQ(m->width, a.width);
     EXPECT_EQ(m->height, a.height);
@@ -131,8 +135,8 @@ TEST(FontEngine, TheSameTextGivesTheSameMaskFromAnyEngine) {
 
 TEST(FontEngine, LargerPixelSizesGiveTallerMasks) {
   TtfFontEngine fonts;
-  const tk::TextMask small = fonts.Render({"MS Sans Serif", 11, false}, "Старт");
-  const tk::TextMask large = fonts.Render({"MS Sans Serif", 22, false}, "Старт");
+  const tk::TextMask small = fonts.Render({"MS Sans Serif", 11, false}, "Старт", kNoLimit);
+  const tk::TextMask large = fonts.Render({"MS Sans Serif", 22, false}, "Старт", kNoLimit);
   ExpectSaneMask(small, 11);
   ExpectSaneMask(large, 22);
   EXPECT_GT(large.width, small.width);
@@ -142,7 +146,7 @@ TEST(FontEngine, MalformedTextIsDrawnWithoutReadingPastIt) {
   TtfFontEngine fonts;
   // A lone continuation byte, a truncated two-byte letter, and a stray lead byte last.
   const std::string bad = std::string("A\x80") + "\xD0" + "B\xE2\x82";
-  const tk::TextMask mask = fonts.Render(kDisplayFont, bad);
+  const tk::TextMask mask = fonts.Render(kDisplayFont, bad, kNoLimit);
   EXPECT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height);
 }
 
