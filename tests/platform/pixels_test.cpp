@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
+using platform::CopyScaledToSurface;
 using platform::CopyToSurface;
 using platform::IconToArgb;
 
@@ -93,6 +95,52 @@ TEST(CopyToSurface, KeepsToBothTheFramebufferAndTheSurface) {
   EXPECT_EQ(At(s.get(), 14, 9), fb.At(14, 9));
   EXPECT_EQ(At(s.get(), 14, 10), tk::Rgb(7, 7, 7));  // below the framebuffer: untouched
   EXPECT_EQ(CopyToSurface(fb, {0, 0, 5, 5}, nullptr), tk::Rect{});
+}
+
+class CopyScaledToSurfaceTest : public testing::TestWithParam<std::tuple<int, Uint32>> {};
+
+TEST_P(CopyScaledToSurfaceTest, EveryPixelOfTheRectangleBecomesASquareAndNothingElseChanges) {
+  const auto [scale, format] = GetParam();
+  const tk::TBitmap fb = Gradient(20, 10);
+  SurfacePtr s = MakeSurface(20 * scale, 10 * scale, format);
+  ASSERT_TRUE(s);
+  const tk::Rect r{3, 2, 5, 4};
+  std::vector<std::uint32_t> row;
+  EXPECT_EQ(CopyScaledToSurface(fb, r, scale, s.get(), row),
+            (tk::Rect{r.left * scale, r.top * scale, r.width * scale, r.height * scale}));
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const tk::Point design{x / scale, y / scale};
+      const tk::Color want = r.Contains(design) ? fb.At(design.x, design.y) : tk::Rgb(7, 7, 7);
+      ASSERT_EQ(At(s.get(), x, y), want) << "at " << x << "," << y << ", factor " << scale;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FactorsAndFormats, CopyScaledToSurfaceTest,
+                         testing::Combine(testing::Values(1, 2, 3),
+                                          testing::Values(SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ABGR8888)));
+
+TEST(CopyScaledToSurface, CopiesOnlyWholeSquaresThatLieOnTheSurface) {
+  const tk::TBitmap fb = Gradient(20, 10);
+  SurfacePtr s = MakeSurface(41, 15, SDL_PIXELFORMAT_XRGB8888);  // room for 20 x 7 squares of 2
+  ASSERT_TRUE(s);
+  std::vector<std::uint32_t> row;
+  const struct {
+    tk::Rect asked, filled;
+  } cases[] = {
+      {{-2, -1, 4, 3}, {0, 0, 4, 4}},
+      {{18, 5, 5, 5}, {36, 10, 4, 4}},
+      {{0, 0, 20, 10}, {0, 0, 40, 14}},
+      {{0, 7, 20, 3}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CopyScaledToSurface(fb, c.asked, 2, s.get(), row), c.filled)
+        << c.asked.left << "," << c.asked.top << " " << c.asked.width << "x" << c.asked.height;
+  }
+  EXPECT_EQ(At(s.get(), 40, 0), tk::Rgb(7, 7, 7));   // the odd column past the last square
+  EXPECT_EQ(At(s.get(), 0, 14), tk::Rgb(7, 7, 7));   // the odd row
+  EXPECT_EQ(CopyScaledToSurface(fb, {0, 0, 5, 5}, 2, nullptr, row), tk::Rect{});
 }
 
 }  // namespace

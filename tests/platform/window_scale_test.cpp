@@ -1,0 +1,91 @@
+// Mouse positions back onto design pixels, the density in an X resource string, and the
+// hand cursor blown up with the window.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/sdl_cursors.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+using platform::WindowScale;
+
+TEST(WindowScale, EveryPixelOfASquareIsItsDesignPixel) {
+  const struct {
+    WindowScale scale;
+    int x, y;
+    tk::Point design;
+  } cases[] = {
+      {{1, 1}, 37, 460, {37, 460}},
+      {{2, 1}, 0, 0, {0, 0}},       {{2, 1}, 1, 1, {0, 0}},     // both pixels of square 0
+      {{2, 1}, 2, 3, {1, 1}},       {{2, 1}, 1169, 1005, {584, 502}},
+      {{3, 1}, 8, 5, {2, 1}},       {{3, 1}, 9, 6, {3, 2}},
+      {{2, 1}, -1, -2, {-1, -1}},   // a captured mouse left of the window is left of it
+      {{3, 1}, -3, -4, {-1, -2}},
+      {{2, 2}, 7, 9, {7, 9}},       // Wayland at output scale 2: SDL's units are pixel pairs
+      {{3, 2}, 3, 4, {2, 2}},       // output scale 2, factor 3: unit 3 is pixels 6 and 7
+  };
+  for (const auto& c : cases) {
+    const tk::Point p = c.scale.ToDesign(c.x, c.y);
+    EXPECT_EQ(p.x, c.design.x) << c.x << " at factor " << c.scale.scale << "/" << c.scale.pixels_per_unit;
+    EXPECT_EQ(p.y, c.design.y) << c.y << " at factor " << c.scale.scale << "/" << c.scale.pixels_per_unit;
+  }
+}
+
+TEST(XftDpi, FoundOnItsOwnLineAndNowhereElse) {
+  const struct {
+    const char* resources;
+    std::optional<double> dpi;
+  } cases[] = {
+      {"Xft.dpi:\t192\n", 192},
+      {"Xcursor.size:\t48\nXft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
+      {"Xft.dpi:\t120.5", 120.5},  // the last line needs no newline
+      {"Xft.dpi: 96\n", 96},
+      {"", {}},
+      {nullptr, {}},
+      {"Xft.dpi:\n", {}},             // said nothing
+      {"Xft.dpi:\tlarge\n", {}},
+      {"XTerm*Xft.dpi:\t192\n", {}},  // another program's setting
+      {"Xft.dpix:\t192\n", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::XftDpi(c.resources), c.dpi) << (c.resources != nullptr ? c.resources : "(none)");
+  }
+}
+
+// A cursor of 8x2 pixels: the rows' bits from the left, as SDL_CreateCursor reads them.
+tk::CursorImage SmallCursor() {
+  tk::CursorImage image;
+  image.width = 8;
+  image.height = 2;
+  image.hot_x = 1;
+  image.hot_y = 1;
+  image.data = {0b10000001, 0b01000000};
+  image.mask = {0b11000011, 0b11100000};
+  return image;
+}
+
+TEST(ScaleCursorImage, EveryPixelBecomesASquareAndTheHotSpotFollowsIt) {
+  const tk::CursorImage big = platform::ScaleCursorImage(SmallCursor(), 2);
+  EXPECT_EQ(big.width, 16);
+  EXPECT_EQ(big.height, 4);
+  EXPECT_EQ(big.hot_x, 2);
+  EXPECT_EQ(big.hot_y, 2);
+  EXPECT_EQ(big.data, (std::vector<std::uint8_t>{0b11000000, 0b00000011, 0b11000000, 0b00000011,  //
+                                                 0b00110000, 0b00000000, 0b00110000, 0b00000000}));
+  EXPECT_EQ(big.mask, (std::vector<std::uint8_t>{0b11110000, 0b00001111, 0b11110000, 0b00001111,  //
+                                                 0b11111100, 0b00000000, 0b11111100, 0b00000000}));
+  EXPECT_TRUE(platform::CursorImageUsable(big));
+}
+
+TEST(ScaleCursorImage, FactorOneAndUnusableImagesStayAsTheyAre) {
+  const tk::CursorImage small = SmallCursor();
+  const tk::CursorImage same = platform::ScaleCursorImage(small, 1);
+  EXPECT_EQ(same.width, small.width);
+  EXPECT_EQ(same.data, small.data);
+  tk::CursorImage broken = small;
+  broken.mask.pop_back();
+  EXPECT_EQ(platform::ScaleCursorImage(broken, 3).width, 8);
+}
+
+}  // namespace
