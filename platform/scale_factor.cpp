@@ -35,6 +35,12 @@ bool Fits(const ScaleRequest& r, int scale) {
 
 }  // namespace
 
+int KeepOnArea(int want, int size, int area_start, int area_size) {
+  const int last_start = area_start + area_size - size;
+  if (want > last_start) want = last_start;
+  return want < area_start ? area_start : want;
+}
+
 int ChooseScale(const ScaleRequest& request) {
   int scale = request.user.value_or(request.desktop);
   if (scale > kLargestScale) scale = kLargestScale;

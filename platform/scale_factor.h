@@ -37,4 +37,10 @@ struct ScaleRequest {
 // window fits the usable area; never below 1, even on a screen smaller than the design.
 int ChooseScale(const ScaleRequest& request);
 
+// Where a window of size (frame included) starts along one axis of the usable area that
+// runs from area_start for area_size: at want, moved in just far enough that it ends on
+// the area, and never before the area's start. The designed place, scaled, can lie past a
+// screen's edge.
+int KeepOnArea(int want, int size, int area_start, int area_size);
+
 }  // namespace platform

@@ -60,9 +60,17 @@ Window::Window(const tk::TForm& form) {
     SDL_SetWindowSize(window_, UnitsFor(form.ClientWidth() * scale_.scale, scale_.pixels_per_unit),
                       UnitsFor(form.ClientHeight() * scale_.scale, scale_.pixels_per_unit));
   }
-  // The designed place, blown up with the rest.
-  outer_corner_ = {form.Position.x * scale_.scale / scale_.pixels_per_unit,
-                   form.Position.y * scale_.scale / scale_.pixels_per_unit};
+  // The designed place, blown up with the rest, but kept on the screen with its frame.
+  const int ppu = scale_.pixels_per_unit;
+  outer_corner_ = {form.Position.x * scale_.scale / ppu, form.Position.y * scale_.scale / ppu};
+  SDL_Rect area;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (scale_.scale > 1 && display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0) {
+    outer_corner_.x = KeepOnArea(outer_corner_.x, UnitsFor(form.ClientWidth() * scale_.scale, ppu) +
+                                                      UnitsFor(kFrame.width * factor, ppu), area.x, area.w);
+    outer_corner_.y = KeepOnArea(outer_corner_.y, UnitsFor(form.ClientHeight() * scale_.scale, ppu) +
+                                                      UnitsFor(kFrame.height * factor, ppu), area.y, area.h);
+  }
   SDL_SetWindowPosition(window_, outer_corner_.x, outer_corner_.y);
   SetIcon(window_, form.Icon);
   // Typing does nothing in the game, so no text input (and no input method) is needed.

@@ -72,4 +72,21 @@ TEST(ChooseScale, TheUserWinsOverTheDesktopAndTheScreenCapsBoth) {
   }
 }
 
+TEST(KeepOnArea, TheWantedPlaceUnlessTheWindowWouldEndPastTheArea) {
+  const struct {
+    int want, size, start, length, place;
+  } cases[] = {
+      {371, 591, 0, 1920, 371},      // the design on an ordinary screen
+      {1113, 1773, 0, 2400, 627},    // scaled by 3: moved in to end on the edge
+      {742, 1188, 0, 1920, 732},
+      {371, 591, 1920, 1920, 1920},  // a second screen's area starts further right
+      {371, 2000, 0, 1920, 0},       // larger than the area: at its start
+      {-50, 591, 0, 1920, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::KeepOnArea(c.want, c.size, c.start, c.length), c.place)
+        << c.want << " for " << c.size << " on " << c.start << "+" << c.length;
+  }
+}
+
 }  // namespace

@@ -32,6 +32,10 @@ RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup
                  {"SDL_AUDIODRIVER", "disk"},
                  {"SDL_DISKAUDIOFILE", audio_ ? audio_->Fifo().string() : "/dev/null"},
                  {"PATH", path}};
+  // The scale the test asks for, never one from the machine's own desktop.
+  options.env["KAVIX_SCALE"] = "";
+  options.env["GDK_SCALE"] = "";
+  for (const auto& [name, value] : setup.env) options.env[name] = value;
   options.output_file = setup.log_file.string();
   options.work_dir = setup.work_dir.string();
   process_ = ChildProcess(options);
@@ -40,7 +44,7 @@ RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup
   if (window_ == 0) throw std::runtime_error("the game's window did not show up; its output:\n" + Log());
   const bool title_shown = WaitUntil(
       [&] {
-        const Image shot = Shot();
+        const Image shot = DesignShot();
         return !shot.Empty() && shot.CountNonBlack(playfield::kTitlePicture) > 10000;
       },
       seconds(20));
@@ -58,13 +62,24 @@ bool RunningGame::WaitForPointerInput() {
   };
   const bool answered = WaitUntil(
       [&] {
-        x_.MoveTo(window_, strip.x + strip.w / 2 + 1, strip.y + strip.h / 2);
-        x_.MoveTo(window_, strip.x + strip.w / 2, strip.y + strip.h / 2);
-        return WaitUntil([&] { return raised(Shot()); }, milliseconds(300));
+        MoveTo(strip.x + strip.w / 2 + 1, strip.y + strip.h / 2);
+        MoveTo(strip.x + strip.w / 2, strip.y + strip.h / 2);
+        return WaitUntil([&] { return raised(DesignShot()); }, milliseconds(300));
       },
       seconds(20), milliseconds(0));
-  x_.MoveTo(window_, 300, 100);
-  return answered && WaitUntil([&] { return !raised(Shot()); }, seconds(10));
+  MoveTo(300, 100);
+  return answered && WaitUntil([&] { return !raised(DesignShot()); }, seconds(10));
+}
+
+void RunningGame::MoveTo(int x, int y) {
+  const int s = setup_.scale;
+  x_.MoveTo(window_, x * s + s - 1, y * s + s - 1);
+}
+
+void RunningGame::Click(int x, int y) {
+  MoveTo(x, y);
+  x_.Press();
+  x_.Release();
 }
 
 void RunningGame::Stop() { kill(process_.Pid(), SIGSTOP); }

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ struct GameSetup {
   std::filesystem::path audio_file;                  // SDL's disk audio output
   std::filesystem::path log_file;                    // its stdout and stderr
   std::string path_prefix;                           // folders put first on its PATH
+  std::map<std::string, std::string> env;            // further variables (KAVIX_SCALE ...)
+  int scale = 1;                                     // the factor its window is expected at
 };
 
 class RunningGame {
@@ -39,7 +42,14 @@ class RunningGame {
   XWindow Window() const { return window_; }
   pid_t Pid() const { return process_.Pid(); }
   bool Running() const { return process_.Running(); }
+  // The client area as the screen shows it, blown up by the game's factor.
   Image Shot() { return x_.Capture(window_); }
+  // The same in design pixels: the top-left pixel of every square.
+  Image DesignShot() { return Reduce(Shot(), setup_.scale); }
+  // The pointer onto design pixel (x, y): the last pixel of its square, which only a
+  // game that divides its mouse positions down (and does not round them) takes as (x, y).
+  void MoveTo(int x, int y);
+  void Click(int x, int y);
   void Stop();      // SIGSTOP
   void Continue();  // SIGCONT
   std::string Log() const;

@@ -20,7 +20,7 @@ constexpr int kMaxBottom = playfield::kStatusBarTop - 8;
 }  // namespace
 
 Image Hunter::Look() {
-  Image shot = game_.Shot();
+  Image shot = game_.DesignShot();
   observe_(shot, Clock::now());
   return shot;
 }
@@ -39,7 +39,7 @@ std::optional<HitResult> Hunter::TryOne() {
   const Rect face = *std::max_element(faces.begin(), faces.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
   const std::vector<bool> hits_before = DisplaySignature(before, playfield::kHitsDisplay);
 
-  x_.Click(game_.Window(), face.x + face.w / 2, face.y + face.h / 2 - kLead);
+  game_.Click(face.x + face.w / 2, face.y + face.h / 2 - kLead);
 
   HitResult result;
   WaitUntil(

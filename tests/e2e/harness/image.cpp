@@ -49,6 +49,22 @@ std::vector<bool> Image::Mask(const Rect& r, const std::function<bool(Rgb)>& kee
   return mask;
 }
 
+Image Reduce(const Image& image, int scale) {
+  if (scale <= 1) return image;
+  Image out(image.Width() / scale, image.Height() / scale);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.Set(x, y, image.At(x * scale, y * scale));
+  return out;
+}
+
+Image BlowUp(const Image& image, int scale) {
+  if (scale <= 1) return image;
+  Image out(image.Width() * scale, image.Height() * scale);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.Set(x, y, image.At(x / scale, y / scale));
+  return out;
+}
+
 std::vector<Rect> FindBlobs(const Image& image, const Rect& area) {
   const Rect a = area.Intersect(image.Bounds());
   std::vector<bool> seen(static_cast<std::size_t>(a.w * a.h), false);

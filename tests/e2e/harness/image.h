@@ -58,6 +58,11 @@ class Image {
   std::vector<Rgb> pixels_;
 };
 
+// The picture shrunk by a whole factor, each square of scale x scale pixels given by its
+// top-left pixel; and blown up by one, each pixel becoming such a square.
+Image Reduce(const Image& image, int scale);
+Image BlowUp(const Image& image, int scale);
+
 // The bounding boxes of the groups of touching non-black pixels within area.
 std::vector<Rect> FindBlobs(const Image& image, const Rect& area);
 

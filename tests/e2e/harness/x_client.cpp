@@ -220,4 +220,10 @@ XWindow XClient::MakeWindowWithCursor(int x, int y, unsigned int font_shape) {
   return w;
 }
 
+void XClient::SetResources(const std::string& text) {
+  XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  XSync(display_, False);
+}
+
 }  // namespace e2e

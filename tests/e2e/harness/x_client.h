@@ -62,6 +62,8 @@ class XClient {
   XWindow MakeWindowWithCursor(int x, int y, unsigned int font_shape);
   // Moves the pointer to a screen point.
   void MoveToScreen(int x, int y);
+  // The desktop's resource settings (Xft.dpi ...) as xrdb leaves them on the root window.
+  void SetResources(const std::string& text);
 
  private:
   void ScreenOrigin(XWindow w, int* x, int* y);

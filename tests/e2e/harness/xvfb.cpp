@@ -31,11 +31,11 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-PrivateXvfb::PrivateXvfb() {
+PrivateXvfb::PrivateXvfb(const std::string& screen_size) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("Xvfb: no pipe");
   SpawnOptions options;
-  options.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+  options.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen_size + "x24", "-nolisten", "tcp"};
   options.keep_fds = {fds[1]};
   server_ = ChildProcess(options);
   close(fds[1]);

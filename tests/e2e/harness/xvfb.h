@@ -9,8 +9,9 @@ namespace e2e {
 
 class PrivateXvfb {
  public:
-  // Starts Xvfb with a 1280x1024 24-bit screen and no TCP; throws if it does not come up.
-  PrivateXvfb();
+  // Starts Xvfb with a 24-bit screen of that size (1280x1024 unless asked) and no TCP;
+  // throws if it does not come up.
+  explicit PrivateXvfb(const std::string& screen_size = "1280x1024");
   const std::string& Display() const { return display_; }  // ":N"
 
  private:
