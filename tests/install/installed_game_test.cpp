@@ -1,0 +1,69 @@
+// The installed game, as a player starts it: through the launcher link on PATH, from
+// another working directory. It must show its title screen and find its start-up sound
+// beside its real executable, never in the working directory and never falling back to
+// the built-in sound. KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a
+// DESTDIR's usr/, or /usr once the package is installed).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/credits.h"
+#include "harness/disk_audio.h"
+#include "harness/game_fixture.h"
+#include "harness/wait.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kBytesPerSecond = kDeviceRate * kDeviceFrameBytes;
+constexpr double kSameSound = 0.9;  // as the end-to-end sound tests
+
+class InstalledGame : public GameFixture {
+ protected:
+  void SetUp() override {
+    const char* prefix = std::getenv("KAVIX_INSTALLED_PREFIX");
+    ASSERT_NE(prefix, nullptr) << "set KAVIX_INSTALLED_PREFIX to the installed tree's prefix";
+    prefix_ = prefix;
+    ASSERT_TRUE(fs::is_symlink(Launcher())) << Launcher() << " is not the launcher link";
+  }
+  fs::path Launcher() const { return prefix_ / "games" / "kavix"; }
+
+  fs::path prefix_;
+};
+
+TEST_F(InstalledGame, LauncherFromAnotherFolderShowsTheTitleAndPlaysTheInstalledStartUpSound) {
+  // The real executable's folder holds the sounds, through whatever links the layout uses.
+  const fs::path installed_sound = fs::canonical(Launcher()).parent_path() / "Sound" / "3.wav";
+  ASSERT_TRUE(fs::is_regular_file(installed_sound)) << installed_sound;
+
+  // The working directory holds a decoy: another of the game's sounds under the same name.
+  const fs::path work = temp_ / "elsewhere";
+  fs::create_directories(work / "Sound");
+  fs::copy_file(fs::canonical(Launcher()).parent_path() / "Sound" / "1.wav", work / "Sound" / "3.wav");
+
+  GameSetup setup;
+  setup.folder = Launcher().parent_path();
+  setup.work_dir = work;
+  RunningGame& game = Launch(setup);  // throws unless the title picture shows
+  EXPECT_EQ(x_.Title(game.Window()), std::string("Kavix  ") + kCreditLine);
+
+  const fs::path output = temp_ / "audio.raw";
+  const std::size_t want = static_cast<std::size_t>(1.5 * kBytesPerSecond);
+  ASSERT_TRUE(WaitUntil([&] { return FileSize(output) >= want; }, seconds(20))) << "no sound output";
+  std::vector<std::int16_t> heard = ReadDeviceOutput(output, 0);
+  heard.resize(std::min(heard.size(), want / kDeviceFrameBytes));
+  ASSERT_GT(Peak(heard), 1000) << "silence at start-up";
+
+  const double installed = BestMatch(heard, ReadWav(installed_sound));
+  EXPECT_GT(installed, kSameSound);
+  EXPECT_LT(BestMatch(heard, ReadWav(SourceFolder() / "assets" / "sound" / "default.wav")), installed)
+      << "the built-in sound matches better than the installed 3.wav";
+  EXPECT_LT(BestMatch(heard, ReadWav(work / "Sound" / "3.wav")), installed)
+      << "the working directory's Sound/3.wav matches better than the installed one";
+}
+
+}  // namespace
+}  // namespace e2e
