@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, platform::ExecutableFolder(), seed});
 
-  platform::Window window(form);
+  platform::Window window(form, kApplicationTitle);
   if (!window.Ok()) {
     std::fprintf(stderr, "kavix: cannot open the window: %s\n", window.Error().c_str());
     return 1;

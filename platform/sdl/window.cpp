@@ -10,6 +10,7 @@
 #include "platform/scale_factor.h"
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/x11_desktop.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,7 @@ tk::Point WindowScale::ToDesign(int x, int y) const {
   return {FloorDiv(x * pixels_per_unit, scale), FloorDiv(y * pixels_per_unit, scale)};
 }
 
-Window::Window(const tk::TForm& form) {
+Window::Window(const tk::TForm& form, const std::string& application_title) {
   // Not resizable: the desktop then offers no maximise either. High density allowed, so
   // that on Wayland SDL gives the window a buffer of the output's own pixels.
   window_ = SDL_CreateWindow(form.Caption.c_str(), form.Position.x, form.Position.y, form.ClientWidth(),
@@ -73,6 +74,7 @@ Window::Window(const tk::TForm& form) {
   }
   SDL_SetWindowPosition(window_, outer_corner_.x, outer_corner_.y);
   SetIcon(window_, form.Icon);
+  DescribeToX11(window_, form.Caption, application_title.empty() ? form.Caption : application_title, form.Icon);
   // Typing does nothing in the game, so no text input (and no input method) is needed.
   SDL_StopTextInput();
 

@@ -24,8 +24,10 @@ struct WindowScale {
 class Window {
  public:
   // A fixed-size window with the form's client size times the scale factor, caption and
-  // icon, not yet shown. Ok() is false when it cannot be made or shown.
-  explicit Window(const tk::TForm& form);
+  // icon, not yet shown. Ok() is false when it cannot be made or shown. The application
+  // title names the program on the taskbar and in the task switcher (the caption when
+  // none is given).
+  explicit Window(const tk::TForm& form, const std::string& application_title = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,6 +1,11 @@
-// What the desktop sees of the game besides its picture: the Start button's tooltip as a
+// What the desktop sees of the game besides its picture: its names as window managers
+// old and new read them, its icon in every size, and the Start button's tooltip as a
 // window of its own.
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/credits.h"
 
 #include "harness/game_fixture.h"
 #include "harness/playfield.h"
@@ -14,6 +19,26 @@ namespace pf = playfield;
 constexpr Rgb kTooltipFill{255, 255, 225};
 
 class Desktop : public GameFixture {};
+
+TEST_F(Desktop, NamesReadBackInEveryEncodingAndTheIconComesInEverySize) {
+  RunningGame& game = Launch();
+  const std::string caption = std::string("Kavix  ") + kCreditLine;
+  // The title bar shows the caption; the taskbar and task switcher the program's name.
+  EXPECT_EQ(x_.TextProperty(game.Window(), "_NET_WM_NAME"), caption);
+  EXPECT_EQ(x_.PropertyType(game.Window(), "_NET_WM_NAME"), "UTF8_STRING");
+  EXPECT_EQ(x_.TextProperty(game.Window(), "_NET_WM_ICON_NAME"), kApplicationTitle);
+  EXPECT_EQ(x_.PropertyType(game.Window(), "_NET_WM_ICON_NAME"), "UTF8_STRING");
+  // The legacy names in the encodings the ICCCM allows them, decoded as an old window
+  // manager does: the same text, with no UTF-8 bytes taken for Latin-1 letters.
+  for (const char* legacy : {"WM_NAME", "WM_ICON_NAME"}) {
+    SCOPED_TRACE(legacy);
+    const std::string type = x_.PropertyType(game.Window(), legacy);
+    EXPECT_TRUE(type == "STRING" || type == "COMPOUND_TEXT") << type;
+  }
+  EXPECT_EQ(x_.TextProperty(game.Window(), "WM_NAME"), caption);
+  EXPECT_EQ(x_.TextProperty(game.Window(), "WM_ICON_NAME"), kApplicationTitle);
+  EXPECT_EQ(x_.IconSizes(game.Window()), (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+}
 
 TEST_F(Desktop, StartsTooltipIsItsOwnWindowBelowThePointerAndGoesAway) {
   RunningGame& game = Launch();

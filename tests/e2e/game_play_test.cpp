@@ -38,10 +38,13 @@ TEST_F(WholeGame, PlayedWithClicksFromStartToTheFrozenEndAndAgain) {
   int clicks_counted = 0, vanished = 0;
   bool badge_early = false;
   Clock::time_point badge_seen{};
+  Image at_nine, at_ten;  // the hits display's last look at 9 hits and its first at 10
   Hunter hunter(x_, game, [&](const Image& shot, Clock::time_point at) {
     time.Observe(shot, at);
     hits_text.Observe(shot, at);
     const int hits = hits_text.ChangeCount();
+    if (hits == 9) at_nine = shot;
+    if (hits == 10 && at_ten.Width() == 0) at_ten = shot;
     if (hits < 10 && BadgeShown(shot)) badge_early = true;
     if (hits >= 10 && badge_seen == Clock::time_point{} && BadgeShown(shot)) badge_seen = at;
   });
@@ -76,6 +79,18 @@ TEST_F(WholeGame, PlayedWithClicksFromStartToTheFrozenEndAndAgain) {
   EXPECT_FALSE(badge_early) << "a badge showed before the tenth hit";
   ASSERT_NE(badge_seen, Clock::time_point{}) << "no badge after ten hits";
   EXPECT_LT(SecondsBetween(hits_text.Changes()[9], badge_seen), 2.0);
+
+  // From 9 to 10 the count gains a digit, drawn whole and clear of the rings: its ink
+  // grows by about a digit's width and keeps to the margin inside the inner ring.
+  const Rect nine = DisplayInk(at_nine, pf::kHitsDisplay), ten = DisplayInk(at_ten, pf::kHitsDisplay);
+  ASSERT_GT(nine.w, 0);
+  ASSERT_GT(ten.w, 0);
+  EXPECT_GE(ten.w - nine.w, 4) << "ink " << nine << " at 9 hits, " << ten << " at 10";
+  EXPECT_LE(ten.w - nine.w, 12) << "ink " << nine << " at 9 hits, " << ten << " at 10";
+  EXPECT_EQ(ten.x, nine.x) << "the text starts where it did";
+  EXPECT_LE(ten.Right(), pf::kHitsDisplay.Right() - 3) << "ink " << ten << " reaches the rings";
+  EXPECT_GE(ten.y, pf::kHitsDisplay.y + 2);
+  EXPECT_LE(ten.Bottom(), pf::kHitsDisplay.Bottom() - 2);
 
   // The countdown: fifty steps, a second apart, the first a second after Start.
   ASSERT_EQ(time.ChangeCount(), kCountdownSteps);

@@ -1,6 +1,8 @@
 // Reading the displays and the targets from the game's pixels.
 #include "harness/reading.h"
 
+#include <algorithm>
+
 #include "harness/playfield.h"
 
 namespace e2e {
@@ -23,6 +25,19 @@ std::vector<bool> DisplaySignature(const Image& shot, const Rect& display) {
 }
 
 bool DisplayEmpty(const Image& shot, const Rect& display) { return shot.Count(TextArea(display), TextRed) == 0; }
+
+Rect DisplayInk(const Image& shot, const Rect& display) {
+  const Rect area = TextArea(display);
+  int left = area.Right(), top = area.Bottom(), right = area.x - 1, bottom = area.y - 1;
+  for (int y = area.y; y < area.Bottom(); ++y)
+    for (int x = area.x; x < area.Right(); ++x) {
+      if (!TextRed(shot.At(x, y))) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  if (right < left) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
 
 std::vector<Rect> FindTargets(const Image& shot) {
   std::vector<Rect> targets;

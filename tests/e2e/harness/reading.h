@@ -12,6 +12,9 @@ namespace e2e {
 // two shots hold the same text exactly when their signatures are equal.
 std::vector<bool> DisplaySignature(const Image& shot, const Rect& display);
 bool DisplayEmpty(const Image& shot, const Rect& display);
+// The box round a display's red text pixels inside its rings (the caret's column left
+// out); empty when there are none.
+Rect DisplayInk(const Image& shot, const Rect& display);
 
 // The boxes of the faces in the open field above the status bar, one per face that
 // stands apart from the others; faces that overlap are left out.

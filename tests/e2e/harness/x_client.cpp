@@ -142,6 +142,62 @@ std::string XClient::Title(XWindow w) {
   return title;
 }
 
+std::string XClient::TextProperty(XWindow w, const char* property) {
+  XTextProperty text{};
+  std::string out;
+  if (XGetTextProperty(display_, w, &text, XInternAtom(display_, property, False)) == 0) return out;
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) == Success && list != nullptr) {
+    if (count > 0) out = list[0];
+    XFreeStringList(list);
+  }
+  if (text.value != nullptr) XFree(text.value);
+  return out;
+}
+
+std::string XClient::PropertyType(XWindow w, const char* property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display_, w, XInternAtom(display_, property, False), 0, 0, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      type != None) {
+    if (char* n = XGetAtomName(display_, type)) {
+      name = n;
+      XFree(n);
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return name;
+}
+
+std::vector<int> XClient::IconSizes(XWindow w) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<int> sizes;
+  if (XGetWindowProperty(display_, w, XInternAtom(display_, "_NET_WM_ICON", False), 0, 1 << 24, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+    for (unsigned long i = 0; i + 2 <= count;) {
+      const unsigned long width = values[i], height = values[i + 1];
+      if (width != height || width == 0 || i + 2 + width * height > count) {
+        sizes.push_back(-1);  // a malformed entry
+        break;
+      }
+      sizes.push_back(static_cast<int>(width));
+      i += 2 + width * height;
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return sizes;
+}
+
 Image XClient::Capture(XWindow w) {
   const int width = ClientWidth(w), height = ClientHeight(w);
   if (width <= 0 || height <= 0) return {};

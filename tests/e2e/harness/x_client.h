@@ -41,6 +41,12 @@ class XClient {
   int ClientWidth(XWindow w);
   int ClientHeight(XWindow w);
   std::string Title(XWindow w);  // _NET_WM_NAME, UTF-8
+  // A text property as a window manager reads it, in UTF-8 whatever its encoding, and the
+  // name of that encoding (STRING, COMPOUND_TEXT, UTF8_STRING); "" when it is not set.
+  std::string TextProperty(XWindow w, const char* property);
+  std::string PropertyType(XWindow w, const char* property);
+  // The sizes of the square icons in _NET_WM_ICON, in order; each must fit the property.
+  std::vector<int> IconSizes(XWindow w);
   // A viewable top-level window of process pid that says it is a tooltip
   // (_NET_WM_WINDOW_TYPE_TOOLTIP) and that the window manager leaves alone; 0 if none.
   XWindow TooltipOf(pid_t pid);
