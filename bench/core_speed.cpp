@@ -1,7 +1,10 @@
-// The headless core's speed: Form1 with plain ports plays a whole game (Start, then 3200
-// beats, painting after each) and we count simulated game seconds per CPU second.
+// The headless core: Form1 with plain ports plays a whole game at a fixed seed (Start,
+// then 3200 beats, painting after each). Reports simulated game seconds per CPU second,
+// and per beat the pixels painted (a pixel written twice counts twice) against the
+// pixels whose colour really changed.
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "game/form1.h"
 #include "platform/sdl/ttf_font_engine.h"
@@ -25,30 +28,64 @@ struct NoTooltip : tk::TooltipPort {
 
 constexpr int kBeatsPerSecond = 64;
 constexpr int kGameBeats = 3200;  // the 50 s countdown
+constexpr std::uint64_t kSeed = 12345;
 
-}  // namespace
-
-int main() {
+struct Ports {
   platform::TtfFontEngine fonts;
   NoCursors cursors;
   Silent sound;
   NoShell shell;
   NoTooltip tooltip;
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, "./", 12345});
-  form.Paint();
+};
 
-  const std::clock_t begin = std::clock();
+void PressStart(TForm1& form) {
   form.MouseDown(tk::MouseButton::Left, {552, 480});
   form.MouseUp(tk::MouseButton::Left, {552, 480});
-  long pixels = 0;
+}
+
+// A game played beat by beat; paint says whether each beat is painted.
+double PlayedCpuSeconds(Ports& p, bool paint) {
+  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, "./", kSeed});
+  form.Paint();
+  const std::clock_t begin = std::clock();
+  PressStart(form);
+  for (int beat = 0; beat < kGameBeats; ++beat) {
+    form.AdvanceBy(1);
+    if (paint && form.NeedsPaint()) form.Paint();
+  }
+  return static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+int main() {
+  Ports p;
+  const double cpu = PlayedCpuSeconds(p, true);
+  const double cpu_logic = PlayedCpuSeconds(p, false);
+
+  // The same game again, comparing the framebuffer before and after every beat.
+  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, "./", kSeed});
+  form.Paint();
+  PressStart(form);
+  const long long painted_before = form.PixelsPainted();
+  long long changed = 0, damaged = 0;
+  std::vector<tk::Color> before;
   for (int beat = 0; beat < kGameBeats; ++beat) {
     form.AdvanceBy(1);
     if (!form.NeedsPaint()) continue;
-    for (const tk::Rect& r : form.Paint()) pixels += static_cast<long>(r.width) * r.height;
+    before = form.Framebuffer().pixels;
+    for (const tk::Rect& r : form.Paint()) damaged += static_cast<long long>(r.width) * r.height;
+    const std::vector<tk::Color>& after = form.Framebuffer().pixels;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
   }
-  const double cpu = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+  const double painted = static_cast<double>(form.PixelsPainted() - painted_before) / kGameBeats;
   const double simulated = static_cast<double>(kGameBeats) / kBeatsPerSecond;
-  std::printf("core %.1f simulated s in %.3f CPU s: %.0f game seconds per CPU second, %.0f pixels painted a second\n",
-              simulated, cpu, cpu > 0 ? simulated / cpu : 0.0, pixels / simulated);
+  std::printf("core: %.1f simulated s in %.3f CPU s (%.3f without painting): %.0f game seconds per CPU second; "
+              "per beat %.1f us, %.1f us without painting\n",
+              simulated, cpu, cpu_logic, cpu > 0 ? simulated / cpu : 0.0, cpu * 1e6 / kGameBeats,
+              cpu_logic * 1e6 / kGameBeats);
+  std::printf("core: per beat %.0f pixels painted, %.0f in the damage rectangles, %.0f changed: painted %.2fx changed\n",
+              painted, static_cast<double>(damaged) / kGameBeats, static_cast<double>(changed) / kGameBeats,
+              changed > 0 ? painted * kGameBeats / changed : 0.0);
   return 0;
 }

@@ -17,7 +17,9 @@ Rect Canvas::NarrowClip(const Rect& r) {
 void Canvas::SetClip(const Rect& r) { clip_ = Intersect(r, bounds_); }
 
 void Canvas::Pixel(int x, int y, Color c) {
-  if (clip_.Contains({x, y})) target_.At(x, y) = c;
+  if (!clip_.Contains({x, y})) return;
+  target_.At(x, y) = c;
+  ++written_;
 }
 
 void Canvas::FillRect(const Rect& r, Color c) {
@@ -26,6 +28,7 @@ void Canvas::FillRect(const Rect& r, Color c) {
     Color* row = &target_.At(area.left, y);
     std::fill(row, row + area.width, c);
   }
+  written_ += static_cast<long>(area.width) * area.height;
 }
 
 void Canvas::HLine(int x0, int x1, int y, Color c) { FillRect({x0, y, x1 - x0 + 1, 1}, c); }
@@ -38,6 +41,7 @@ void Canvas::DrawOpaque(const TBitmap& src, int x, int y) {
     const Color* from = &src.At(area.left - x, row - y);
     std::copy(from, from + area.width, &target_.At(area.left, row));
   }
+  written_ += static_cast<long>(area.width) * area.height;
 }
 
 void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
@@ -47,8 +51,16 @@ void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
   for (int row = area.top; row < area.Bottom(); ++row) {
     const Color* from = &src.At(area.left - x, row - y);
     Color* to = &target_.At(area.left, row);
+    if (backdrop_) {
+      // Nothing drawn lies beneath: the key colour's pixels take the backdrop at once.
+      for (int i = 0; i < area.width; ++i) to[i] = from[i] != key ? from[i] : *backdrop_;
+      written_ += area.width;
+      continue;
+    }
     for (int i = 0; i < area.width; ++i) {
-      if (from[i] != key) to[i] = from[i];
+      if (from[i] == key) continue;
+      to[i] = from[i];
+      ++written_;
     }
   }
 }
@@ -60,9 +72,13 @@ void Canvas::DrawDisabled(const TBitmap& src, int x, int y, Color face, Color hi
     for (int col = area.left; col < area.Right(); ++col) {
       const int sx = col - x;
       const Color c = src.At(sx, sy);
-      if (c == clBlack) continue;
+      if (c == clBlack) {
+        if (backdrop_) target_.At(col, row) = *backdrop_, ++written_;
+        continue;
+      }
       const bool lit = sx == 0 || sy == 0 || src.At(sx - 1, sy - 1) == clBlack;
       target_.At(col, row) = lit ? highlight : face;
+      ++written_;
     }
   }
 }
@@ -76,6 +92,7 @@ void Canvas::DrawText(const TextMask& mask, int x, int y, Color c) {
     for (int i = 0; i < area.width; ++i) {
       const int a = cover[i];
       if (a == 0) continue;
+      ++written_;
       if (a == 255) {
         to[i] = c;
         continue;
@@ -93,6 +110,7 @@ void Canvas::InvertRect(const Rect& r) {
     Color* row = &target_.At(area.left, y);
     for (int i = 0; i < area.width; ++i) row[i] ^= 0xFFFFFF;
   }
+  written_ += static_cast<long>(area.width) * area.height;
 }
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 // Drawing into the framebuffer, always within a clip rectangle.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/bitmap.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
@@ -27,16 +29,27 @@ class Canvas {
   void DrawTransparent(const TBitmap& src, int x, int y);
   // The disabled look: black pixels are not drawn, the others in face, except those whose
   // neighbour one up and one left is black (or outside the picture), in highlight.
+  // With a backdrop set, the transparent pixels of both looks take its colour instead:
+  // a picture over plain ground is then drawn in one pass, no fill beneath it.
   void DrawDisabled(const TBitmap& src, int x, int y, Color face, Color highlight);
   // Text coverage blended in colour c over what is there, the mask's top-left at (x, y).
   void DrawText(const TextMask& mask, int x, int y, Color c);
   // Inverts the colour of every pixel of r (the text caret).
   void InvertRect(const Rect& r);
 
+  // Pixels written so far, a pixel written twice counting twice (the benchmark's measure
+  // of overdraw).
+  long Written() const { return written_; }
+  // The plain colour lying beneath what is drawn next, not yet drawn itself; none: what
+  // lies beneath is already in the framebuffer.
+  void SetBackdrop(std::optional<Color> backdrop) { backdrop_ = backdrop; }
+
  private:
   TBitmap& target_;
   Rect bounds_;
   Rect clip_;
+  std::optional<Color> backdrop_;
+  long written_ = 0;
 };
 
 }  // namespace tk

@@ -59,6 +59,14 @@ class TControl {
   // Draws the control with its top-left corner at origin (playfield coordinates); the
   // canvas is already clipped to the control's visible area.
   virtual void Paint(Canvas& canvas, Point origin) = 0;
+  // The part of its screen rectangle that Paint sets every pixel of, so that nothing
+  // beneath needs drawing there. keyed: only when painted over a plain backdrop, its
+  // transparent pixels then taking the backdrop's colour (Canvas::SetBackdrop).
+  struct Cover {
+    Rect rect;
+    bool keyed = false;
+  };
+  virtual Cover PaintCover() const { return {}; }
 
   // Mouse hooks, called by the form with playfield coordinates. A left press on the
   // control starts a capture: moves and the release then come to it wherever they are.

@@ -57,4 +57,6 @@ void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
 
 void TPDJXPEdit::MouseDown(Point) { Form().SetFocus(this); }
 
+TControl::Cover TPDJXPEdit::PaintCover() const { return {ScreenRect()}; }
+
 }  // namespace tk

@@ -28,6 +28,7 @@ class TPDJXPEdit : public TControl {
   std::optional<Rect> CaretRect() const override;
 
   void Paint(Canvas& canvas, Point origin) override;
+  Cover PaintCover() const override;
   void MouseDown(Point p) override;
   bool CanFocus() const override { return Showing() && Enabled(); }
 

@@ -85,31 +85,4 @@ void TForm::InvalidateRect(const Rect& r) {
 
 void TForm::InvalidateAll() { InvalidateRect({0, 0, client_width_, client_height_}); }
 
-void TForm::PaintTree(Canvas& canvas, const std::vector<TControl*>& siblings) {
-  for (const bool windowed : {false, true}) {
-    for (TControl* c : siblings) {
-      if (c->Windowed() != windowed || !c->Visible()) continue;
-      const Rect area = c->VisibleScreenRect();
-      const Rect old = canvas.NarrowClip(area);
-      if (!canvas.Clip().Empty()) {
-        const Rect at = c->ScreenRect();
-        c->Paint(canvas, {at.left, at.top});
-        PaintTree(canvas, c->Children());
-      }
-      canvas.SetClip(old);
-    }
-  }
-}
-
-std::vector<Rect> TForm::Paint() {
-  std::vector<Rect> painted;
-  painted.swap(damage_);
-  for (const Rect& r : painted) {
-    Canvas canvas(framebuffer_, r);
-    canvas.FillRect(r, BackgroundColor);
-    PaintTree(canvas, top_level_);
-  }
-  return painted;
-}
-
 }  // namespace tk

@@ -112,16 +112,29 @@ class TForm {
   bool NeedsPaint() const { return !damage_.empty(); }
   std::vector<Rect> Paint();
   const TBitmap& Framebuffer() const { return framebuffer_; }
+  // The controls on the client area itself, in creation order (their children hang below).
+  const std::vector<TControl*>& TopLevel() const { return top_level_; }
+  // Every pixel Paint has written so far, one written twice counting twice.
+  long long PixelsPainted() const { return pixels_painted_; }
   FontEngine& Fonts() { return fonts_; }
 
   // Called by controls.
   void ControlStateChanged(TControl& control);
 
  private:
-  // The control tree, damage and painting (form.cpp).
+  // The control tree and damage (form.cpp).
   void Adopt(std::unique_ptr<TControl> control);
   TControl* ControlAtIn(const std::vector<TControl*>& siblings, Point p) const;
-  void PaintTree(Canvas& canvas, const std::vector<TControl*>& siblings);
+
+  // Painting (form_paint.cpp).
+  struct Layer {
+    TControl* control;
+    Rect area;      // what it paints of the rectangle being painted
+    Rect cover;     // the part of area it sets every pixel of
+    bool backdrop;  // painted over the plain background, transparent pixels taking its colour
+  };
+  void CollectLayers(const std::vector<TControl*>& siblings, const Rect& r);
+  void PaintRect(const Rect& r);
 
   // Input routing, hover and the cursor (form_input.cpp).
   void UpdateHover(Point p);
@@ -154,6 +167,9 @@ class TForm {
   TBitmap framebuffer_;
   // Parts of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
+  long long pixels_painted_ = 0;
+  std::vector<Layer> layers_;   // kept between paints to spare allocations
+  std::vector<Rect> fill_, cut_;
 
   // Routing. The control holding the mouse from a left press until its release; while
   // set, moves and the release go to it alone and hover does not change.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -48,6 +49,19 @@ inline Rect Union(const Rect& a, const Rect& b) {
   const int l = std::min(a.left, b.left);
   const int t = std::min(a.top, b.top);
   return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
+}
+
+// Appends to out the parts of a outside b: at most four bands, none overlapping.
+inline void Subtract(const Rect& a, const Rect& b, std::vector<Rect>& out) {
+  const Rect cut = Intersect(a, b);
+  if (cut.Empty()) {
+    if (!a.Empty()) out.push_back(a);
+    return;
+  }
+  if (cut.top > a.top) out.push_back({a.left, a.top, a.width, cut.top - a.top});
+  if (cut.left > a.left) out.push_back({a.left, cut.top, cut.left - a.left, cut.height});
+  if (cut.Right() < a.Right()) out.push_back({cut.Right(), cut.top, a.Right() - cut.Right(), cut.height});
+  if (cut.Bottom() < a.Bottom()) out.push_back({a.left, cut.Bottom(), a.width, a.Bottom() - cut.Bottom()});
 }
 
 }  // namespace tk

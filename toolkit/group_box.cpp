@@ -22,4 +22,6 @@ void TPDJXPGroupBox::Paint(Canvas& canvas, Point origin) {
   canvas.Pixel(x1 - 1, y1 - 1, OutlineColor);
 }
 
+TControl::Cover TPDJXPGroupBox::PaintCover() const { return {ScreenRect()}; }
+
 }  // namespace tk

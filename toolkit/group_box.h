@@ -15,6 +15,7 @@ class TPDJXPGroupBox : public TControl {
   Color OutlineColor = clSilver;
 
   void Paint(Canvas& canvas, Point origin) override;
+  Cover PaintCover() const override;
 };
 
 }  // namespace tk

@@ -13,4 +13,9 @@ void TImage::SetPicture(TBitmap picture) {
 
 void TImage::Paint(Canvas& canvas, Point origin) { canvas.DrawOpaque(picture_, origin.x, origin.y); }
 
+TControl::Cover TImage::PaintCover() const {
+  const Rect at = ScreenRect();
+  return {{at.left, at.top, picture_.width, picture_.height}};
+}
+
 }  // namespace tk

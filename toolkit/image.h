@@ -14,6 +14,7 @@ class TImage : public TControl {
   void SetPicture(TBitmap picture);
 
   void Paint(Canvas& canvas, Point origin) override;
+  Cover PaintCover() const override;
 
  private:
   TBitmap picture_;

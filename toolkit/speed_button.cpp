@@ -32,17 +32,25 @@ void THIGSpeedButton::Paint(Canvas& canvas, Point origin) {
     }
   }
   if (glyph_.Empty()) return;
-  int x = r.left + (r.width - glyph_.width) / 2;
-  int y = r.top + (r.height - glyph_.height) / 2;
+  const Rect at = GlyphRect(origin);
   if (!Enabled()) {
-    canvas.DrawDisabled(glyph_, x, y, clBtnFace, clBtnHighlight);
+    canvas.DrawDisabled(glyph_, at.left, at.top, clBtnFace, clBtnHighlight);
     return;
   }
-  if (PressedInside()) {
-    ++x;
-    ++y;
-  }
-  canvas.DrawTransparent(glyph_, x, y);
+  canvas.DrawTransparent(glyph_, at.left, at.top);
+}
+
+Rect THIGSpeedButton::GlyphRect(Point origin) const {
+  // Centred; pressed with the pointer inside, one right and one down.
+  const int shift = Enabled() && PressedInside() ? 1 : 0;
+  return {origin.x + (Width() - glyph_.width) / 2 + shift, origin.y + (Height() - glyph_.height) / 2 + shift,
+          glyph_.width, glyph_.height};
+}
+
+TControl::Cover THIGSpeedButton::PaintCover() const {
+  if (glyph_.Empty()) return {};
+  const Rect at = ScreenRect();
+  return {GlyphRect({at.left, at.top}), /*keyed=*/true};
 }
 
 void THIGSpeedButton::MouseDown(Point) {

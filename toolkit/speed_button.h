@@ -33,6 +33,7 @@ class THIGSpeedButton : public TControl {
   bool Hot() const { return hot_; }
 
   void Paint(Canvas& canvas, Point origin) override;
+  Cover PaintCover() const override;
   void MouseDown(Point p) override;
   void MouseMove(Point p) override;
   void MouseUp(Point p) override;
@@ -41,6 +42,9 @@ class THIGSpeedButton : public TControl {
   void MouseLeave() override;
 
  private:
+  // Where the picture stands when the button's top-left corner is at origin.
+  Rect GlyphRect(Point origin) const;
+
   TBitmap glyph_;
   bool pressed_ = false;
   bool pointer_inside_ = false;
