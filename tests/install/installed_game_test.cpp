@@ -1,12 +1,19 @@
 // The installed game, as a player starts it: through the launcher link on PATH, from
 // another working directory. It must show its title screen and find its start-up sound
 // beside its real executable, never in the working directory and never falling back to
-// the built-in sound. KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a
+// the built-in sound; and the menu entry must name what is installed and the window it
+// opens. KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a
 // DESTDIR's usr/, or /usr once the package is installed).
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "game/credits.h"
 #include "harness/disk_audio.h"
@@ -63,6 +70,40 @@ TEST_F(InstalledGame, LauncherFromAnotherFolderShowsTheTitleAndPlaysTheInstalled
       << "the built-in sound matches better than the installed 3.wav";
   EXPECT_LT(BestMatch(heard, ReadWav(work / "Sound" / "3.wav")), installed)
       << "the working directory's Sound/3.wav matches better than the installed one";
+}
+
+// The [Desktop Entry] keys of the installed menu entry that starts kavix.
+std::map<std::string, std::string> MenuEntry(const fs::path& applications) {
+  for (const auto& file : fs::directory_iterator(applications)) {
+    std::map<std::string, std::string> keys;
+    std::ifstream in(file.path());
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t equals = line.find('=');
+      if (equals != std::string::npos) keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+    if (keys["Exec"] == "kavix") return keys;
+  }
+  return {};
+}
+
+TEST_F(InstalledGame, MenuEntryNamesTheInstalledProgramIconAndWindow) {
+  std::map<std::string, std::string> entry = MenuEntry(prefix_ / "share" / "applications");
+  ASSERT_FALSE(entry.empty()) << "no menu entry runs kavix";
+  EXPECT_EQ(entry["Name"], kApplicationTitle);
+  for (const char* size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "share" / "icons" / "hicolor" / size / "apps" / (entry["Icon"] + ".png")))
+        << size << " icon " << entry["Icon"];
+
+  // The desktop ties the running window to its menu entry by the window's class.
+  GameSetup setup;
+  setup.folder = Launcher().parent_path();
+  RunningGame& game = Launch(setup);
+  XClassHint hint{};
+  ASSERT_NE(XGetClassHint(x_.Raw(), game.Window(), &hint), 0) << "the window has no WM_CLASS";
+  const std::string window_class = hint.res_class ? hint.res_class : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  EXPECT_EQ(entry["StartupWMClass"], window_class);
 }
 
 }  // namespace
