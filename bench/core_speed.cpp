@@ -1,4 +1,4 @@
-// The headless core: Form1 with plain ports plays a whole game at a fixed seed (Start,
+// The headless core: Form1 with null ports plays a whole game at a fixed seed (Start,
 // then 3200 beats, painting after each). Reports simulated game seconds per CPU second,
 // and per beat the pixels painted (a pixel written twice counts twice) against the
 // pixels whose colour really changed.
@@ -7,35 +7,22 @@
 #include <vector>
 
 #include "game/form1.h"
-#include "platform/sdl/ttf_font_engine.h"
+#include "tests/support/null_font_engine.h"
+#include "tests/support/null_ports.h"
 
 namespace {
-
-struct Silent : tk::SoundOut {
-  void Play(const std::string&) override {}
-};
-struct NoShell : tk::Shell {
-  void OpenLink(const std::string&) override {}
-};
-struct NoCursors : tk::CursorPort {
-  bool Register(tk::TCursor, const tk::CursorImage&) override { return true; }
-  void Show(tk::TCursor) override {}
-};
-struct NoTooltip : tk::TooltipPort {
-  void Show(const std::string&, tk::Point) override {}
-  void Hide() override {}
-};
 
 constexpr int kBeatsPerSecond = 64;
 constexpr int kGameBeats = 3200;  // the 50 s countdown
 constexpr std::uint64_t kSeed = 12345;
 
+// The tests' null ports and font engine: the core as headless as its tests.
 struct Ports {
-  platform::TtfFontEngine fonts;
-  NoCursors cursors;
-  Silent sound;
-  NoShell shell;
-  NoTooltip tooltip;
+  kavix_test::NullFontEngine fonts;
+  kavix_test::NullCursors cursors;
+  kavix_test::NullSound sound;
+  kavix_test::NullShell shell;
+  kavix_test::NullTooltip tooltip;
 };
 
 void PressStart(TForm1& form) {

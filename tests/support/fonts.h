@@ -1,12 +1,12 @@
-// The real font engine, shared by every test that renders text.
+// The font engine every headless test renders text with: the null one, no fonts needed.
 #pragma once
 
-#include "platform/sdl/ttf_font_engine.h"
+#include "tests/support/null_font_engine.h"
 
 namespace kavix_test {
 
 inline tk::FontEngine& Fonts() {
-  static platform::TtfFontEngine engine;
+  static NullFontEngine engine;
   return engine;
 }
 

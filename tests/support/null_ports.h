@@ -1,0 +1,29 @@
+// Ports that do nothing, for running the core headless where nothing needs recording
+// (benchmarks); tests that look at what was asked use the recording ports.
+#pragma once
+
+#include <string>
+
+#include "toolkit/ports.h"
+
+namespace kavix_test {
+
+struct NullSound : tk::SoundOut {
+  void Play(const std::string&) override {}
+};
+
+struct NullShell : tk::Shell {
+  void OpenLink(const std::string&) override {}
+};
+
+struct NullCursors : tk::CursorPort {
+  bool Register(tk::TCursor, const tk::CursorImage&) override { return true; }
+  void Show(tk::TCursor) override {}
+};
+
+struct NullTooltip : tk::TooltipPort {
+  void Show(const std::string&, tk::Point) override {}
+  void Hide() override {}
+};
+
+}  // namespace kavix_test
