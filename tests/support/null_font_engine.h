@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "toolkit/font.h"
+#include "toolkit/text_fit.h"
 
 namespace kavix_test {
 
@@ -15,14 +17,19 @@ class NullFontEngine : public tk::FontEngine {
   // between boxes; bold boxes are one column wider.
   static int Advance(const tk::FontSpec& font) { return font.pixel_height / 2 + (font.bold ? 2 : 1); }
 
-  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8) override {
+  // A text too wide for room comes smaller, by the fit rule every engine follows.
+  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) override {
     tk::TextMask mask;
     const int count = CountCharacters(utf8);
     if (count == 0 || font.pixel_height < 3) return mask;
-    const int advance = Advance(font);
+    const auto choice = tk::FitText(1, font.pixel_height, room, [&](int, int px) {
+      return std::optional<tk::TextExtent>(tk::TextExtent{count * Advance({font.family, px, font.bold}), px});
+    });
+    const tk::FontSpec sized{font.family, choice ? choice->pixel_height : font.pixel_height, font.bold};
+    const int advance = Advance(sized);
     mask.width = count * advance;
-    mask.height = font.pixel_height;
-    mask.ascent = font.pixel_height * 4 / 5;
+    mask.height = sized.pixel_height;
+    mask.ascent = sized.pixel_height * 4 / 5;
     mask.coverage.assign(static_cast<size_t>(mask.width) * mask.height, 0);
     int cell = 0;
     for (size_t i = 0; i < utf8.size(); ++cell) {

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "platform/sdl/ttf_font_engine.h"
+#include "tests/game/game_fixture.h"
 
 namespace kavix_test {
 namespace {
