@@ -9,11 +9,11 @@
 
 #include "tools/badges.h"
 #include "tools/faces.h"
-#include "tools/icons.h"
 #include "tools/sheet.h"
 #include "tools/sound.h"
 #include "tools/title.h"
 #include "tools/writers.h"
+#include "toolkit/icon_sizes.h"
 
 using namespace gen;
 
@@ -105,12 +105,22 @@ int main(int argc, char** argv) {
   WriteFile(art + "mainicon.ico", Ico8(icon, pal));
   // The desktop menu's icons, laid out as the hicolor theme is installed.
   for (const std::string dir : {"/packaging", "/packaging/icons", "/packaging/icons/hicolor"}) MakeDir(root + dir);
-  for (int size : kIconSizes) {
+  // They are the window's own icon at each size, scaled by the toolkit's one rule.
+  tk::TIcon window_icon{tk::TBitmap(icon.w, icon.h), {}};
+  window_icon.image.pixels = icon.px;
+  for (Rgb c : icon.px) window_icon.transparent.push_back(c == 0);
+  for (int size : tk::kDesktopIconSizes) {
     const std::string dir = root + "/packaging/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
     MakeDir(dir);
     MakeDir(dir + "/apps");
-    const IconImage picture = IconAtSize(icon, size);
-    WriteFile(dir + "/apps/kavix.png", Png(picture.rgb, &picture.alpha));
+    const tk::ArgbImage scaled = tk::IconAtSize(window_icon, size);
+    Image picture(size, size);
+    std::vector<std::uint8_t> alpha;
+    for (size_t i = 0; i < scaled.argb.size(); ++i) {
+      picture.px[i] = scaled.argb[i] & 0xFFFFFFu;
+      alpha.push_back(std::uint8_t(scaled.argb[i] >> 24));
+    }
+    WriteFile(dir + "/apps/kavix.png", Png(picture, &alpha));
   }
   const auto hand = HandCursor();
   WriteFile(art + "ass.cur", Cur1(hand, 0, 0));

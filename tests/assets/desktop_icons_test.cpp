@@ -1,6 +1,5 @@
-// The desktop menu's icons show the window's own icon: at 32 px and above each is the
-// .ico's picture enlarged by a whole factor, below it the picture at half size, and every
-// size sits centred on a transparent square of its own size.
+// The desktop menu's icons are the window's own icon at each size: the .ico's picture
+// scaled by the toolkit's whole-factor rule, pixel for pixel and opacity for opacity.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "assets/decoders.h"
+#include "toolkit/icon_sizes.h"
 
 namespace {
 
@@ -48,37 +48,26 @@ tk::TIcon WindowIcon() {
   return icon ? *icon : tk::TIcon{};
 }
 
-TEST(DesktopIcons, EverySizeShowsTheWindowIconScaledByAWholeFactor) {
+TEST(DesktopIcons, EverySizeIsTheWindowIconAtThatSize) {
   const tk::TIcon icon = WindowIcon();
   ASSERT_EQ(icon.image.width, 32);
-  auto opaque = [&](int x, int y) { return icon.transparent[std::size_t(y) * 32 + std::size_t(x)] == 0; };
-
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : tk::kDesktopIconSizes) {
     SCOPED_TRACE(::testing::Message() << size << " px");
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
     const Rgba png = ReadRgbaPng(std::string(KAVIX_SOURCE_DIR) + "/packaging/icons/hicolor/" + name + "/apps/kavix.png");
     ASSERT_EQ(png.width, size);
     ASSERT_EQ(png.height, size);
-    const int scaled = size < 32 ? 16 : 32 * (size / 32);
-    const int margin = (size - scaled) / 2;
-    int wrong = 0;
+    const tk::ArgbImage window = tk::IconAtSize(icon, size);
+    int wrong = 0, shown = 0;
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
-        const int sx = x - margin, sy = y - margin;
-        if (sx < 0 || sy < 0 || sx >= scaled || sy >= scaled) {
-          wrong += png.Alpha(x, y) != 0;
-        } else if (size >= 32) {
-          const int f = scaled / 32;
-          const bool shown = opaque(sx / f, sy / f);
-          wrong += png.Alpha(x, y) != (shown ? 255 : 0);
-          wrong += shown && png.Colour(x, y) != icon.image.At(sx / f, sy / f);
-        } else {
-          const int covered = opaque(2 * sx, 2 * sy) + opaque(2 * sx + 1, 2 * sy) + opaque(2 * sx, 2 * sy + 1) +
-                              opaque(2 * sx + 1, 2 * sy + 1);
-          wrong += png.Alpha(x, y) != (covered * 255 + 2) / 4;
-        }
+        const std::uint32_t want = window.argb[std::size_t(y) * std::size_t(size) + std::size_t(x)];
+        const int alpha = int(want >> 24);
+        shown += alpha != 0;
+        wrong += png.Alpha(x, y) != alpha || (alpha != 0 && png.Colour(x, y) != (want & 0xFFFFFFu));
       }
     EXPECT_EQ(wrong, 0);
+    EXPECT_GT(shown, size * size / 4) << "hardly anything of the icon shows";
   }
 }
 
