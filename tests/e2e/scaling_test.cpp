@@ -102,8 +102,12 @@ TEST_F(ScaledDesktop, TheFactorComesFromTheDesktopOrTheUserAndFitsTheScreen) {
     const Rect place = x_->ScreenRect(game.Window());
     EXPECT_LE(place.Right(), c.width);
     EXPECT_LE(place.Bottom(), c.height);
-    if (371 * c.scale + place.w + 100 <= c.width) EXPECT_EQ(place.x, 371 * c.scale);
-    if (117 * c.scale + place.h + 100 <= c.height) EXPECT_EQ(place.y, 117 * c.scale);
+    if (371 * c.scale + place.w + 100 <= c.width) {
+      EXPECT_EQ(place.x, 371 * c.scale);
+    }
+    if (117 * c.scale + place.h + 100 <= c.height) {
+      EXPECT_EQ(place.y, 117 * c.scale);
+    }
   }
 }
 

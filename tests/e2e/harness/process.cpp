@@ -26,6 +26,7 @@ pid_t Spawn(const SpawnOptions& options) {
   if (pid == 0) {
     // Only async-signal-safe work from here on would be ideal; the tests' process is
     // single-threaded at this point, so setenv is safe enough.
+    for (const std::string& name : options.unset) unsetenv(name.c_str());
     for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
     const char* out = options.output_file.empty() ? "/dev/null" : options.output_file.c_str();
     const int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -86,6 +87,12 @@ bool ChildProcess::Running() const {
   if (waitpid(pid_, &st, WNOHANG) == 0) return true;
   reaped_ = true;
   return false;
+}
+
+bool ChildProcess::WaitForEnd(std::chrono::milliseconds timeout, int* status) {
+  if (pid_ <= 0 || reaped_) return false;
+  reaped_ = e2e::WaitForExit(pid_, timeout, status);
+  return reaped_;
 }
 
 void ChildProcess::End() {

@@ -13,6 +13,7 @@ namespace e2e {
 struct SpawnOptions {
   std::vector<std::string> argv;                // argv[0] is looked up on PATH
   std::map<std::string, std::string> env;       // set on top of the test's own environment
+  std::vector<std::string> unset;               // taken out of it
   std::string output_file;                      // stdout and stderr go here ("" = /dev/null)
   std::vector<int> keep_fds;                    // descriptors the child inherits
   std::string work_dir;                         // where it starts ("" = here)
@@ -40,6 +41,8 @@ class ChildProcess {
 
   pid_t Pid() const { return pid_; }
   bool Running() const;
+  // Waits for the child to end by itself; true (and its wait status) if it did in time.
+  bool WaitForEnd(std::chrono::milliseconds timeout, int* status);
   void End();
 
  private:
