@@ -3,11 +3,14 @@
 
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/texture_presenter.h"
+#include "platform/sdl/x11_shm_presenter.h"
 
 namespace platform {
 namespace {
 
 constexpr PresentingWay kWays[] = {
+    // X11 on this machine: two images shared with the server, no waiting for it.
+    {"X11 shared images", MakeX11ShmPresenter},
     // The window surface: a plain copy into memory the driver shows (X11: shared memory).
     {"window surface", MakeSurfacePresenter},
     // Where the driver has no window surface of its own (SDL 2.26 on Wayland), a texture

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/x11_shm_presenter.h"
 #include "harness/xvfb.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/x11_id.h"
@@ -176,6 +177,38 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   // Nothing changed: nothing is painted.
   window.Present(form);
   EXPECT_FALSE(form.NeedsPaint());
+}
+
+// On a local X server the two shared images take turns: each frame shows whole, blown up
+// by the window's factor, whichever image it went through.
+TEST_F(RealWindow, SharedImagesTakingTurnsShowEveryFrameWholeAtEachScale) {
+  for (const int scale : {1, 2}) {
+    SmokeForm form(cursors_, tooltip_);
+    platform::Window window(form);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    SDL_SetWindowSize(window.Handle(), kWidth * scale, kHeight * scale);
+    window.Show();
+    std::string why;
+    auto presenter = platform::MakeX11ShmPresenter({window.Handle(), scale}, &why);
+    ASSERT_NE(presenter, nullptr) << why;
+    const tk::Rect all{0, 0, kWidth, kHeight};
+    ASSERT_TRUE(presenter->Present((form.Paint(), form.Framebuffer()), {all}));
+    const tk::Color colours[] = {tk::Rgb(20, 40, 220), tk::Rgb(0, 200, 0), tk::Rgb(250, 250, 0)};
+    for (int frame = 0; frame < 3; ++frame) {
+      form.patch->SetColour(colours[frame]);
+      form.patch->SetBounds({100 + 30 * frame, 50 + 10 * frame, 40, 30});
+      const std::vector<tk::Rect> damage = form.Paint();
+      ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
+      // The presenter goes on without waiting; the test waits before it looks.
+      platform_test::WaitForX11Server(window.Handle());
+      const tk::TBitmap screen = ScreenPixels(371, 117);
+      long wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) wrong += screen.At(x, y) != form.Framebuffer().At(x / scale, y / scale);
+      }
+      EXPECT_EQ(wrong, 0) << "scale " << scale << ", frame " << frame;
+    }
+  }
 }
 
 // SDL drops a press that it reads within a few ms of the focus arriving, unless told not

@@ -11,4 +11,7 @@ namespace platform_test {
 // The window's X id in decimal, or "" when it is not an X11 window.
 std::string X11WindowId(SDL_Window* window);
 
+// Waits until the window's X server has handled every request sent so far.
+void WaitForX11Server(SDL_Window* window);
+
 }  // namespace platform_test
