@@ -14,6 +14,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
 step() { printf '\n== %s\n' "$*"; }
+# dpkg, waiting while another package tool holds the package lock.
+dpkg_waiting() {
+  for _ in $(seq 60); do
+    if dpkg "$@" 2>"$out/dpkg.err"; then return 0; fi
+    cat "$out/dpkg.err" >&2
+    grep -q 'lock' "$out/dpkg.err" || return 1
+    sleep 10
+  done
+  return 1
+}
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -55,11 +65,11 @@ if dpkg-query -W -f='${Status}' kavix 2>/dev/null | grep -q 'install ok installe
   echo "SKIPPED: a kavix package is already installed on this machine; it is left as it is."
   exit 0
 fi
-trap 'dpkg --purge kavix >/dev/null 2>&1 || true' EXIT
-dpkg -i "$deb"
+trap 'dpkg_waiting --purge kavix >/dev/null 2>&1 || true' EXIT
+dpkg_waiting -i "$deb"
 [ "$(/usr/games/kavix --version | head -n 1)" = "kavix $version" ]
 KAVIX_INSTALLED_PREFIX=/usr "$build/install_tests"
-dpkg --purge kavix
+dpkg_waiting --purge kavix
 trap - EXIT
 
 # Every file and link the package held is gone, and so are its own folders (the shared
