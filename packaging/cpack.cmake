@@ -32,7 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The source tarball: the tree as committed, without build folders or local tools.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME kavix-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.gitignore$" "/build[^/]*/" "/node_modules/" "~$" "\\\\.swp$"
-    "${PROJECT_BINARY_DIR}/")
+# The patterns are regular expressions on whole paths, so they start at the tree's top
+# (whatever folder the tree lies in), escaped twice since CPack reads them back.
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\\\\\1" top "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\\\\\1" binary "${PROJECT_BINARY_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${top}/\\\\.git/" "^${top}/build[^/]*/" "/node_modules/" "~$" "\\\\.swp$"
+    "^${binary}/")
 
 include(CPack)
