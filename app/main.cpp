@@ -12,6 +12,7 @@
 
 #include "game/credits.h"
 #include "game/form1.h"
+#include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/mixer_sound.h"
@@ -52,10 +53,11 @@ int main(int argc, char** argv) {
   platform::MixerSound sound;
   platform::SdlCursors cursors;
   platform::SdlShell shell;
+  platform::DiskFiles files;
   platform::TtfFontEngine fonts;
   platform::SdlTooltip tooltip(fonts);
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, platform::ExecutableFolder(), seed});
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
 
   platform::Window window(form, kApplicationTitle);
   if (!window.Ok()) {

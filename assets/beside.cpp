@@ -10,8 +10,4 @@ std::string FileBeside(const std::string& folder, std::string_view relative) {
   return path;
 }
 
-void PlaySound(tk::SoundOut& sound, const std::string& folder, std::string_view relative) {
-  sound.Play(FileBeside(folder, relative));
-}
-
 }  // namespace assets

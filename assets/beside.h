@@ -1,10 +1,8 @@
-// Files beside the executable, and playing the game's sounds from there.
+// Files beside the executable: the game's relative names as paths there.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "toolkit/ports.h"
 
 namespace assets {
 
@@ -13,8 +11,5 @@ namespace assets {
 // is folder + "Sound/2.wav" under "/games/kavix/", and stays "Sound\2.wav" under
 // "C:\Games\Kavix\".
 std::string FileBeside(const std::string& folder, std::string_view relative);
-
-// Starts the sound file beside the executable on sound; returns at once.
-void PlaySound(tk::SoundOut& sound, const std::string& folder, std::string_view relative);
 
 }  // namespace assets

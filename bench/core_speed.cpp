@@ -23,6 +23,7 @@ struct Ports {
   kavix_test::NullSound sound;
   kavix_test::NullShell shell;
   kavix_test::NullTooltip tooltip;
+  kavix_test::NullFiles files;
 };
 
 void PressStart(TForm1& form) {
@@ -32,7 +33,7 @@ void PressStart(TForm1& form) {
 
 // A game played beat by beat; paint says whether each beat is painted.
 double PlayedCpuSeconds(Ports& p, bool paint) {
-  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, "./", kSeed});
+  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
   form.Paint();
   const std::clock_t begin = std::clock();
   PressStart(form);
@@ -51,7 +52,7 @@ int main() {
   const double cpu_logic = PlayedCpuSeconds(p, false);
 
   // The same game again, comparing the framebuffer before and after every beat.
-  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, "./", kSeed});
+  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
   form.Paint();
   PressStart(form);
   const long long painted_before = form.PixelsPainted();

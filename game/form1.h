@@ -20,6 +20,7 @@ struct TForm1Ports {
   tk::TooltipPort& tooltip;
   tk::SoundOut& sound;
   tk::Shell& shell;
+  tk::Files& files;
   std::string exe_folder;  // the executable's folder, UTF-8, with its trailing separator
   std::uint64_t seed;      // for the form's random generator
 };
@@ -158,6 +159,7 @@ class TForm1 : public tk::TForm {
 
   tk::SoundOut& sound_;
   tk::Shell& shell_;
+  tk::Files& files_;
   std::string exe_folder_;
   RandomGenerator random_;
 };

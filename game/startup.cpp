@@ -1,8 +1,5 @@
 // Start-up: building the window, FormCreate with the hand cursor and the start-up sound,
 // and the credit strip's mail link.
-#include <filesystem>
-#include <system_error>
-
 #include "assets/beside.h"
 #include "assets/pictures.h"
 #include "game/credits.h"
@@ -19,6 +16,7 @@ TForm1::TForm1(const TForm1Ports& ports)
     : tk::TForm(ports.fonts, ports.cursors, ports.tooltip, kClientWidth, kClientHeight),
       sound_(ports.sound),
       shell_(ports.shell),
+      files_(ports.files),
       exe_folder_(ports.exe_folder),
       random_(ports.seed) {
   Caption = std::string("Kavix  ") + kCreditLine;
@@ -31,14 +29,12 @@ TForm1::TForm1(const TForm1Ports& ports)
   FormCreate();
 }
 
-void TForm1::PlayGameSound(const char* relative) { assets::PlaySound(sound_, exe_folder_, relative); }
+void TForm1::PlayGameSound(const char* relative) { sound_.Play(assets::FileBeside(exe_folder_, relative)); }
 
 void TForm1::FormCreate() {
   HitCount = 0;
   // Only a file counts as the marker, never a folder of that name, and it is never read.
-  // The folder is UTF-8 on every platform, so the path is made from UTF-8.
-  std::error_code error;
-  if (std::filesystem::is_regular_file(std::filesystem::u8path(assets::FileBeside(exe_folder_, "im.res")), error)) {
+  if (files_.IsRegularFile(assets::FileBeside(exe_folder_, "im.res"))) {
     const auto hand = assets::LoadCursorResource("ASS");
     // A hand that cannot be had leaves the plain arrow everywhere, not the controls' own.
     SetScreenCursor(hand && RegisterCursor(kHandCursor, *hand) ? kHandCursor : tk::crArrow);

@@ -17,6 +17,14 @@ class SoundOut {
   virtual void Play(const std::string& path) = 0;
 };
 
+// Files: the one thing the game asks of the disk, whether a path names a regular file
+// (never a folder), without opening it.
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual bool IsRegularFile(const std::string& path) = 0;
+};
+
 // Shell: hand a link to the desktop's default handler, as one argument, never a shell.
 class Shell {
  public:

@@ -36,13 +36,6 @@ TEST(FileBeside, KeepsFolderAndNamesWithTheFoldersOwnSeparator) {
   for (const Case& c : cases) EXPECT_EQ(assets::FileBeside(c.folder, c.relative), c.path);
 }
 
-TEST(PlaySound, HandsThePathBesideTheExecutableToTheSound) {
-  kavix_test::RecordingSound sound;
-  assets::PlaySound(sound, "/games/kavix/", "Sound\\3.wav");
-  assets::PlaySound(sound, "/games/kavix/", "Sound\\1.wav");
-  EXPECT_EQ(sound.played, (std::vector<std::string>{"/games/kavix/Sound/3.wav", "/games/kavix/Sound/1.wav"}));
-}
-
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
   const std::string folder = platform::ExecutableFolder();
   ASSERT_FALSE(folder.empty());

@@ -12,6 +12,7 @@
 
 #include "game/form1.h"
 #include "game/targets.h"
+#include "platform/disk_files.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
 #include "tests/support/temp_folder.h"
@@ -38,7 +39,7 @@ class GameTest : public ::testing::Test {
   // Builds the window (creation is beat 0 of its clock); tests that need a marker file
   // or a refusing cursor port set them up first.
   TForm1& Build(std::uint64_t seed = 1) {
-    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, folder.WithSlash(), seed});
+    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, files, folder.WithSlash(), seed});
     return *form_;
   }
   TForm1& Form() { return form_ ? *form_ : Build(); }
@@ -66,6 +67,7 @@ class GameTest : public ::testing::Test {
   RecordingShell shell;
   RecordingCursors cursors;
   RecordingTooltip tooltip;
+  platform::DiskFiles files;  // over the test's own folder
 
  private:
   std::unique_ptr<TForm1> form_;

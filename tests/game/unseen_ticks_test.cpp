@@ -52,7 +52,7 @@ TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
   const tk::Beat start_at = 3 * 640 + 100;
   TForm1& awake = Build(77);
   TempFolder other_folder;
-  TForm1 asleep(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, other_folder.WithSlash(), 77});
+  TForm1 asleep(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, files, other_folder.WithSlash(), 77});
   // As the loop begins, the clocks started at creation count from its first beat.
   awake.Tick(0);
   asleep.Tick(0);

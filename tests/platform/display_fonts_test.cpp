@@ -14,6 +14,7 @@
 
 #include "platform/sdl/ttf_font_engine.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/null_ports.h"
 
 namespace kavix_test {
 namespace {
@@ -145,6 +146,7 @@ class DisplayFonts : public ::testing::TestWithParam<Situation> {
   TempFolder folder;
   RecordingSound sound;
   RecordingShell shell;
+  NullFiles files;
   RecordingCursors cursors;
   RecordingTooltip tooltip;
 };
@@ -152,7 +154,7 @@ class DisplayFonts : public ::testing::TestWithParam<Situation> {
 TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) {
   const Situation& s = GetParam();
   platform::TtfFontEngine fonts;  // made after the setup changed, so it sees only these fonts
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, folder.WithSlash(), 1});
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, folder.WithSlash(), 1});
 
   std::vector<std::pair<tk::TPDJXPEdit*, std::string>> texts;
   for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.PDJXPEdit1, kHitsText + std::to_string(hits)});

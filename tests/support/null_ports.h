@@ -16,6 +16,10 @@ struct NullShell : tk::Shell {
   void OpenLink(const std::string&) override {}
 };
 
+struct NullFiles : tk::Files {
+  bool IsRegularFile(const std::string&) override { return false; }
+};
+
 struct NullCursors : tk::CursorPort {
   bool Register(tk::TCursor, const tk::CursorImage&) override { return true; }
   void Show(tk::TCursor) override {}
