@@ -5,13 +5,6 @@
 
 namespace platform {
 
-bool CursorImageUsable(const tk::CursorImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.width % 8 != 0) return false;
-  const size_t bytes = static_cast<size_t>(image.width / 8) * image.height;
-  return image.data.size() == bytes && image.mask.size() == bytes && image.hot_x >= 0 &&
-         image.hot_x < image.width && image.hot_y >= 0 && image.hot_y < image.height;
-}
-
 tk::CursorImage ScaleCursorImage(const tk::CursorImage& image, int scale) {
   if (scale <= 1 || !CursorImageUsable(image)) return image;
   tk::CursorImage out;

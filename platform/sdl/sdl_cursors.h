@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/cursor_image.h"
 #include "toolkit/ports.h"
 
 struct SDL_Cursor;
@@ -38,10 +39,6 @@ class SdlCursors : public tk::CursorPort {
   std::map<int, SDL_Cursor*> system_;
   SDL_Cursor* shown_ = nullptr;
 };
-
-// Whether image holds what SDL_CreateCursor needs: a width that is a multiple of 8, both
-// bitmaps of width/8 bytes a row, and the hot spot inside.
-bool CursorImageUsable(const tk::CursorImage& image);
 
 // The image with every pixel a scale x scale square, and its hot spot on the square of
 // the image's own hot pixel (its top-left corner).
