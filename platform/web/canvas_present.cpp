@@ -1,0 +1,52 @@
+// The canvas presenter: XRGB framebuffer rectangles to RGBA, and the canvas' scale.
+#include "platform/web/canvas_present.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/web/web_bridge.h"
+
+namespace platform {
+
+void CanvasPresenter::Attach(const tk::TForm& form) {
+  width_ = form.ClientWidth();
+  height_ = form.ClientHeight();
+  rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
+  kavix_web_open(width_, height_, form.Caption.c_str());
+  SetDensity(device_pixel_ratio_);
+}
+
+void CanvasPresenter::Present(tk::TForm& form) {
+  if (!form.NeedsPaint()) return;
+  const tk::TBitmap& frame = form.Framebuffer();
+  for (const tk::Rect& damaged : form.Paint()) {
+    const tk::Rect r = tk::Intersect(damaged, {0, 0, width_, height_});
+    if (r.Empty()) continue;
+    for (int y = r.top; y < r.Bottom(); ++y) {
+      const tk::Color* from = &frame.At(r.left, y);
+      std::uint8_t* to = &rgba_[(static_cast<std::size_t>(y) * width_ + r.left) * 4];
+      for (int x = 0; x < r.width; ++x, to += 4) {
+        const tk::Color c = from[x];
+        to[0] = static_cast<std::uint8_t>(c >> 16);
+        to[1] = static_cast<std::uint8_t>(c >> 8);
+        to[2] = static_cast<std::uint8_t>(c);
+        // to[3] stays opaque from Attach.
+      }
+    }
+    kavix_web_present(rgba_.data(), width_, height_, r.left, r.top, r.width, r.height);
+  }
+}
+
+void CanvasPresenter::SetDensity(double device_pixel_ratio) {
+  device_pixel_ratio_ = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+  factor_ = std::max(1, static_cast<int>(std::floor(device_pixel_ratio_ + 1e-6)));
+  // factor device pixels a playfield pixel: so many CSS pixels at this density.
+  kavix_web_scale(factor_ / device_pixel_ratio_);
+}
+
+tk::Point CanvasPresenter::ToPlayfield(double css_x, double css_y) const {
+  const double per_pixel = factor_ / device_pixel_ratio_;  // CSS pixels a playfield pixel
+  return {static_cast<int>(std::floor(css_x / per_pixel)), static_cast<int>(std::floor(css_y / per_pixel))};
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Presenting on the page's canvas: the damaged rectangles of the framebuffer, converted
+// to RGBA in a mirror frame, put on the canvas one rectangle each; and the whole-factor
+// scale of the canvas for the screen's density, with input divided back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/form.h"
+
+namespace platform {
+
+class CanvasPresenter {
+ public:
+  // Sizes the canvas after the form and titles the page after its caption.
+  void Attach(const tk::TForm& form);
+  // Paints what the form has marked and puts only those rectangles on the canvas.
+  void Present(tk::TForm& form);
+
+  // The screen has device_pixel_ratio device pixels a CSS pixel.
+  void SetDensity(double device_pixel_ratio);
+  int Factor() const { return factor_; }
+  // A point on the canvas in CSS pixels, in playfield pixels.
+  tk::Point ToPlayfield(double css_x, double css_y) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> rgba_;  // the frame as the canvas takes it
+  double device_pixel_ratio_ = 1.0;
+  int factor_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,349 @@
+// Our JS library for the browser build: the canvas, its events, cursors, Web Audio,
+// canvas text and links. The C++ side calls the kavix_web_* functions (web_bridge.h) and
+// is called back through its kavix_* entries.
+mergeInto(LibraryManager.library, {
+  $KavixPage: {
+    canvas: null,
+    frame: null,        // an ImageData over the RGBA mirror frame in the heap
+    framePtr: 0,
+    cursors: {},        // kind -> CSS cursor
+    customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
+    cssScale: 1,
+    held: 0,            // buttons held down on the canvas
+
+    // A point of a mouse event in CSS pixels from the canvas' top-left corner.
+    at: function(event) {
+      var box = KavixPage.canvas.getBoundingClientRect();
+      return [event.clientX - box.left, event.clientY - box.top];
+    },
+
+    listen: function() {
+      var canvas = KavixPage.canvas;
+      canvas.addEventListener('mousedown', function(event) {
+        KavixSound.gesture();
+        // No text selection or dragging of the canvas; the focus stays with the game.
+        event.preventDefault();
+        canvas.focus();
+        KavixPage.held++;
+        var p = KavixPage.at(event);
+        _kavix_pointer_down(event.button, p[0], p[1]);
+      });
+      // While a button is down the page keeps sending moves and the release to the
+      // window, wherever the pointer goes: the canvas holds the mouse as the desktop does.
+      window.addEventListener('mousemove', function(event) {
+        if (KavixPage.held === 0 && event.target !== canvas) return;
+        var p = KavixPage.at(event);
+        _kavix_pointer_move(p[0], p[1]);
+      });
+      window.addEventListener('mouseup', function(event) {
+        if (KavixPage.held === 0) return;
+        KavixPage.held--;
+        var p = KavixPage.at(event);
+        _kavix_pointer_up(event.button, p[0], p[1]);
+      });
+      canvas.addEventListener('mouseleave', function() { _kavix_pointer_leave(); });
+      canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+      canvas.addEventListener('keydown', function(event) {
+        KavixSound.gesture();
+        // Tab walks the displays and stays in the game; every other key keeps its
+        // meaning for the browser (reload, close, zoom).
+        var tab = event.key === 'Tab';
+        if (tab) event.preventDefault();
+        _kavix_key_down(tab ? 1 : 0, event.shiftKey ? 1 : 0);
+      });
+      canvas.addEventListener('focus', function() { _kavix_focus(1); });
+      canvas.addEventListener('blur', function() { _kavix_focus(0); });
+      KavixPage.watchDensity();
+    },
+
+    // A new density (another screen, the page zoomed) asks for a new whole factor.
+    watchDensity: function() {
+      var ratio = window.devicePixelRatio || 1;
+      var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
+      query.addEventListener('change', function() {
+        _kavix_density(window.devicePixelRatio || 1);
+        KavixPage.applyCursor(KavixPage.shownKind);
+        KavixPage.watchDensity();
+      }, {once: true});
+    },
+
+    // The custom cursor at the canvas' scale, as a PNG with its hot spot.
+    customCss: function() {
+      var c = KavixPage.customCursor;
+      var ratio = window.devicePixelRatio || 1;
+      var factor = Math.max(1, Math.round(KavixPage.cssScale * ratio));
+      var image = document.createElement('canvas');
+      image.width = c.width;
+      image.height = c.height;
+      image.getContext('2d').putImageData(new ImageData(c.rgba, c.width, c.height), 0, 0);
+      var scaled = document.createElement('canvas');
+      scaled.width = c.width * factor;
+      scaled.height = c.height * factor;
+      var g = scaled.getContext('2d');
+      g.imageSmoothingEnabled = false;
+      g.drawImage(image, 0, 0, scaled.width, scaled.height);
+      var url = scaled.toDataURL('image/png');
+      var hotX = Math.floor(c.hotX * KavixPage.cssScale);
+      var hotY = Math.floor(c.hotY * KavixPage.cssScale);
+      var spot = ' ' + hotX + ' ' + hotY + ', default';
+      return {css: 'image-set(url(' + url + ') ' + (factor / KavixPage.cssScale) + 'x)' + spot,
+              plain: 'url(' + url + ')' + spot};
+    },
+
+    shownKind: 0,
+    applyCursor: function(kind) {
+      KavixPage.shownKind = kind;
+      var css = kind === 1 ? 'pointer' : 'default';
+      var style = KavixPage.canvas.style;
+      if (kind === 2 && KavixPage.customCursor) {
+        // image-set gives the cursor its size in device pixels; a browser without it
+        // takes the plain image.
+        var set = KavixPage.customCss();
+        style.cursor = set.css;
+        if (style.cursor === '' || style.cursor.indexOf('image-set') < 0) style.cursor = '-webkit-' + set.css;
+        if (style.cursor.indexOf('image-set') < 0) style.cursor = set.plain;
+        return;
+      }
+      style.cursor = css;
+    },
+  },
+
+  $KavixSound: {
+    context: null,
+    voice: null,       // the source playing now
+    request: 0,        // the newest Play; older ones still fetching are dropped
+    pending: null,     // what Play asked for before the page had a gesture
+    defaultBytes: null,
+    defaultBuffer: null,
+    decoded: {},       // url -> {tag, buffer}: the file's identity and its decoded sound
+    log: [],           // what started, for the page's test hook
+
+    // The first press or key: the browser now lets the page make sound. A sound asked
+    // for before it (the start-up sound) plays now, unless a newer one replaced it.
+    gesture: function() {
+      if (KavixSound.context) {
+        if (KavixSound.context.state === 'suspended') KavixSound.context.resume();
+        return;
+      }
+      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextClass) return;
+      KavixSound.context = new AudioContextClass();
+      var pending = KavixSound.pending;
+      KavixSound.pending = null;
+      if (pending !== null) KavixSound.play(pending);
+    },
+
+    // The file's bytes, or null when it is missing, a folder, or larger than the bound.
+    fetchBytes: function(url) {
+      var bound = _kavix_sound_size_bound();
+      return fetch(url, {cache: 'no-cache'}).then(function(response) {
+        // A folder of that name comes back redirected to its listing, never as a file.
+        if (!response.ok || response.redirected) return null;
+        var length = Number(response.headers.get('Content-Length'));
+        if (length > bound) return null;
+        var tag = (response.headers.get('ETag') || '') + '|' + (response.headers.get('Last-Modified') || '');
+        var reader = response.body.getReader();
+        var parts = [];
+        var total = 0;
+        function next() {
+          return reader.read().then(function(step) {
+            if (step.done) {
+              var bytes = new Uint8Array(total);
+              var at = 0;
+              parts.forEach(function(part) { bytes.set(part, at); at += part.length; });
+              return {bytes: bytes, tag: tag + '|' + total};
+            }
+            total += step.value.length;
+            if (total > bound) { reader.cancel(); return null; }
+            parts.push(step.value);
+            return next();
+          });
+        }
+        return next();
+      }).catch(function() { return null; });
+    },
+
+    acceptable: function(bytes) {
+      var at = _malloc(bytes.length || 1);
+      if (!at) return false;
+      HEAPU8.set(bytes, at);
+      var ok = _kavix_sound_acceptable(at, bytes.length) !== 0;
+      _free(at);
+      return ok;
+    },
+
+    decode: function(bytes) {
+      // decodeAudioData takes the buffer for itself: hand it a copy.
+      return KavixSound.context.decodeAudioData(bytes.slice().buffer);
+    },
+
+    defaultSound: function() {
+      if (!KavixSound.defaultBuffer) {
+        KavixSound.defaultBuffer = KavixSound.decode(KavixSound.defaultBytes);
+      }
+      return KavixSound.defaultBuffer;
+    },
+
+    start: function(number, url, buffer, fallback) {
+      if (number !== KavixSound.request) return;  // a newer sound came meanwhile
+      var context = KavixSound.context;
+      if (KavixSound.voice) {
+        try { KavixSound.voice.stop(); } catch (e) {}
+      }
+      var voice = context.createBufferSource();
+      voice.buffer = buffer;
+      voice.connect(context.destination);
+      var entry = {url: url, fallback: fallback, duration: buffer.duration, startedAt: context.currentTime,
+                   state: context.state, ended: false};
+      voice.onended = function() { entry.ended = true; entry.endedAt = context.currentTime; };
+      voice.start();
+      KavixSound.voice = voice;
+      KavixSound.log.push(entry);
+      if (KavixSound.log.length > 32) KavixSound.log.shift();
+    },
+
+    play: function(url) {
+      if (!KavixSound.context) { KavixSound.pending = url; return; }
+      var number = ++KavixSound.request;
+      function fallBack() {
+        KavixSound.defaultSound().then(function(buffer) { KavixSound.start(number, url, buffer, true); },
+                                       function() {});
+      }
+      KavixSound.fetchBytes(url).then(function(got) {
+        if (number !== KavixSound.request) return;
+        if (!got || !KavixSound.acceptable(got.bytes)) return fallBack();
+        var known = KavixSound.decoded[url];
+        var buffer = known && known.tag === got.tag ? known.buffer : KavixSound.decode(got.bytes);
+        KavixSound.decoded[url] = {tag: got.tag, buffer: buffer};
+        buffer.then(function(decoded) { KavixSound.start(number, url, decoded, false); }, fallBack);
+      });
+    },
+  },
+
+  $KavixText: {
+    canvas: null,
+    mask: null,
+    drawn: [],  // the latest texts drawn, for the page's test hook
+  },
+
+  kavix_web_open__deps: ['$KavixPage', '$KavixSound', '$KavixText'],
+  kavix_web_open: function(width, height, title) {
+    var canvas = document.getElementById('kavix');
+    KavixPage.canvas = canvas;
+    canvas.width = width;
+    canvas.height = height;
+    document.title = UTF8ToString(title);
+    KavixPage.listen();
+    canvas.focus();
+    if (document.activeElement === canvas && document.hasFocus()) _kavix_focus(1);
+    // The page's test hook: what the game has drawn and played, read by the browser tests.
+    window.kavix = {
+      ready: true,
+      audio: function() {
+        var context = KavixSound.context;
+        return {state: context ? context.state : 'none', time: context ? context.currentTime : 0,
+                played: KavixSound.log.slice()};
+      },
+      texts: function() { return KavixText.drawn.slice(); },
+      hint: function() { return canvas.title; },
+      cursor: function() { return canvas.style.cursor; },
+      links: [],
+    };
+  },
+
+  kavix_web_scale__deps: ['$KavixPage'],
+  kavix_web_scale: function(cssScale) {
+    var canvas = KavixPage.canvas;
+    KavixPage.cssScale = cssScale;
+    canvas.style.width = (canvas.width * cssScale) + 'px';
+    canvas.style.height = (canvas.height * cssScale) + 'px';
+  },
+
+  kavix_web_present__deps: ['$KavixPage'],
+  kavix_web_present: function(rgba, width, height, x, y, w, h) {
+    // One ImageData over the heap for every rectangle; made again only when the heap
+    // has grown (its old buffer is then gone).
+    var frame = KavixPage.frame;
+    if (!frame || KavixPage.framePtr !== rgba || frame.data.buffer !== HEAPU8.buffer) {
+      frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+      KavixPage.frame = frame;
+      KavixPage.framePtr = rgba;
+      KavixPage.context2d = KavixPage.canvas.getContext('2d', {alpha: false});
+    }
+    KavixPage.context2d.putImageData(frame, 0, 0, x, y, w, h);
+  },
+
+  kavix_web_register_cursor__deps: ['$KavixPage'],
+  kavix_web_register_cursor: function(rgba, width, height, hotX, hotY) {
+    KavixPage.customCursor = {rgba: new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
+                              width: width, height: height, hotX: hotX, hotY: hotY};
+  },
+
+  kavix_web_show_cursor__deps: ['$KavixPage'],
+  kavix_web_show_cursor: function(kind) { KavixPage.applyCursor(kind); },
+
+  kavix_web_sound_init__deps: ['$KavixSound'],
+  kavix_web_sound_init: function(wav, size) { KavixSound.defaultBytes = HEAPU8.slice(wav, wav + size); },
+
+  kavix_web_play__deps: ['$KavixSound'],
+  kavix_web_play: function(path) {
+    // The file system's root is the page's folder: "/Sound/2.wav" lies beside the page.
+    var url = new URL(UTF8ToString(path).replace(/^\/+/, ''), document.baseURI).href;
+    KavixSound.play(url);
+  },
+
+  kavix_web_open_link: function(link) {
+    var text = UTF8ToString(link);
+    if (window.kavix) window.kavix.links.push(text);
+    // As a followed link: the browser hands mailto: to the mail program and the page stays.
+    var a = document.createElement('a');
+    a.href = text;
+    a.rel = 'noopener';
+    a.click();
+  },
+
+  kavix_web_hint__deps: ['$KavixPage'],
+  kavix_web_hint: function(text) { KavixPage.canvas.title = UTF8ToString(text); },
+
+  kavix_web_text__deps: ['$KavixText'],
+  kavix_web_text: function(cssFont, text, metrics) {
+    var font = UTF8ToString(cssFont);
+    var string = UTF8ToString(text);
+    KavixText.drawn.push(string);
+    if (KavixText.drawn.length > 64) KavixText.drawn.shift();
+    if (!KavixText.canvas) KavixText.canvas = document.createElement('canvas');
+    var canvas = KavixText.canvas;
+    var g = canvas.getContext('2d', {willReadFrequently: true});
+    g.font = font;
+    var m = g.measureText(string);
+    var ascent = Math.ceil(m.fontBoundingBoxAscent);
+    var height = ascent + Math.ceil(m.fontBoundingBoxDescent);
+    // The advance, or further where a glyph hangs out past it.
+    var width = Math.ceil(Math.max(m.width, m.actualBoundingBoxRight));
+    HEAP32[metrics >> 2] = 0;
+    HEAP32[(metrics >> 2) + 1] = 0;
+    HEAP32[(metrics >> 2) + 2] = 0;
+    KavixText.mask = null;
+    if (width <= 0 || height <= 0) return;
+    canvas.width = width;
+    canvas.height = height;
+    g = canvas.getContext('2d', {willReadFrequently: true});
+    g.clearRect(0, 0, width, height);
+    g.font = font;
+    g.fillStyle = '#fff';
+    g.textBaseline = 'alphabetic';
+    g.fillText(string, 0, ascent);
+    var pixels = g.getImageData(0, 0, width, height).data;
+    var mask = new Uint8Array(width * height);
+    for (var i = 0; i < mask.length; i++) mask[i] = pixels[i * 4 + 3];
+    KavixText.mask = mask;
+    HEAP32[metrics >> 2] = width;
+    HEAP32[(metrics >> 2) + 1] = height;
+    HEAP32[(metrics >> 2) + 2] = ascent;
+  },
+
+  kavix_web_text_mask__deps: ['$KavixText'],
+  kavix_web_text_mask: function(coverage) {
+    if (KavixText.mask) HEAPU8.set(KavixText.mask, coverage);
+  },
+});

@@ -1,0 +1,37 @@
+// The functions of our JS library (kavix_web.js) that the C++ side calls: the canvas,
+// the page's title, cursors, sounds, text and links. Strings are UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// The canvas at w x h pixels and the page titled after the window's caption.
+void kavix_web_open(int width, int height, const char* title);
+// Shows the canvas at css_scale CSS pixels a pixel (a whole number of device pixels).
+void kavix_web_scale(double css_scale);
+// Copies the rectangle x, y, w, h of the RGBA frame at rgba (width pixels a row) onto
+// the canvas.
+void kavix_web_present(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
+
+// Cursors: 0 the standard arrow, 1 the standard hand, 2 the registered custom one.
+void kavix_web_register_cursor(const std::uint8_t* rgba, int width, int height, int hot_x, int hot_y);
+void kavix_web_show_cursor(int kind);
+
+// Sound: the built-in default sound (a WAV file's bytes), then files by path.
+void kavix_web_sound_init(const std::uint8_t* wav, std::size_t size);
+void kavix_web_play(const char* path);
+
+// The link to the browser's handling of its scheme (mailto: opens the mail program).
+void kavix_web_open_link(const char* link);
+
+// The tooltip as the browser's own: the canvas' title; an empty text takes it away.
+void kavix_web_hint(const char* text);
+
+// Renders text in the CSS font to a coverage mask held by the JS side; writes its width,
+// height and ascent to metrics[0..2]. kavix_web_text_mask then copies the mask out.
+void kavix_web_text(const char* css_font, const char* text, int* metrics);
+void kavix_web_text_mask(std::uint8_t* coverage);
+
+}  // extern "C"
