@@ -1,0 +1,26 @@
+# The browser build: `make web` builds the static folder $(WEB_BUILD)/site with Debian's
+# emscripten, `make web-serve` serves it on 127.0.0.1 for a player, and test-web runs the
+# page in headless Chromium (tests/web) against the desktop's title screen.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+# emscripten's node step needs Debian's acorn; the default, frozen cache is kept (a cache
+# of our own would have to be filled from the network).
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: web web-serve test-web
+
+web: deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=OFF -DKAVIX_BUILD_BENCH=OFF -DKAVIX_BUILD_TOOLS=OFF
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	node scripts/serve_web.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+# puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
+test-web: web build
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+	cd tests/web && KAVIX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site \
+	  KAVIX_REFERENCE_FRAME_TOOL=$(CURDIR)/$(BUILD)/tests/web_reference_frame node --test --test-concurrency=1 suite/
+
+TEST_STEPS += test-web

@@ -1,0 +1,35 @@
+// Writes the desktop build's title screen, as the toolkit draws it, to a PPM file: the
+// picture the browser suite holds the page's canvas to.
+//   web_reference_frame OUT.ppm
+#include <cstdio>
+
+#include "game/form1.h"
+#include "tests/support/fonts.h"
+#include "tests/support/recording_ports.h"
+#include "tests/support/temp_folder.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: web_reference_frame OUT.ppm\n");
+    return 2;
+  }
+  kavix_test::RecordingCursors cursors;
+  kavix_test::RecordingSound sound;
+  kavix_test::RecordingShell shell;
+  kavix_test::RecordingTooltip tooltip;
+  // An empty folder: no marker file, so the standard cursors, as on the served page.
+  kavix_test::TempFolder folder;
+  TForm1 form(TForm1Ports{kavix_test::Fonts(), cursors, tooltip, sound, shell, folder.WithSlash(), 1});
+  form.InvalidateAll();
+  form.Paint();
+  const tk::TBitmap& frame = form.Framebuffer();
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) return 1;
+  std::fprintf(out, "P6\n%d %d\n255\n", frame.width, frame.height);
+  for (const tk::Color c : frame.pixels) {
+    const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                  static_cast<unsigned char>(c)};
+    std::fwrite(rgb, 1, 3, out);
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
