@@ -1,9 +1,9 @@
 // The canvas presenter: XRGB framebuffer rectangles to RGBA, and the canvas' scale.
 #include "platform/web/canvas_present.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "platform/scale_factor.h"
 #include "platform/web/web_bridge.h"
 
 namespace platform {
@@ -13,7 +13,11 @@ void CanvasPresenter::Attach(const tk::TForm& form) {
   height_ = form.ClientHeight();
   rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
   kavix_web_open(width_, height_, form.Caption.c_str());
-  SetDensity(device_pixel_ratio_);
+  char scale[16] = {};
+  kavix_web_scale_setting(scale, sizeof scale);
+  user_scale_ = ParseScale(scale);
+  // The page reports its screen now and whenever the density or the view changes.
+  kavix_web_watch_screen();
 }
 
 void CanvasPresenter::Present(tk::TForm& form) {
@@ -37,9 +41,15 @@ void CanvasPresenter::Present(tk::TForm& form) {
   }
 }
 
-void CanvasPresenter::SetDensity(double device_pixel_ratio) {
+void CanvasPresenter::SetScreen(double device_pixel_ratio, double view_width, double view_height) {
   device_pixel_ratio_ = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
-  factor_ = std::max(1, static_cast<int>(std::floor(device_pixel_ratio_ + 1e-6)));
+  ScaleRequest request;
+  request.desktop = ScaleForDpi(kDesignDpi * device_pixel_ratio_);
+  request.user = user_scale_;
+  request.client = {width_, height_};
+  request.usable = Extent{static_cast<int>(view_width * device_pixel_ratio_),
+                          static_cast<int>(view_height * device_pixel_ratio_)};
+  factor_ = ChooseScale(request);
   // factor device pixels a playfield pixel: so many CSS pixels at this density.
   kavix_web_scale(factor_ / device_pixel_ratio_);
 }

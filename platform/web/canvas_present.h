@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -17,8 +18,10 @@ class CanvasPresenter {
   // Paints what the form has marked and puts only those rectangles on the canvas.
   void Present(tk::TForm& form);
 
-  // The screen has device_pixel_ratio device pixels a CSS pixel.
-  void SetDensity(double device_pixel_ratio);
+  // The screen has device_pixel_ratio device pixels a CSS pixel, and the page's view is
+  // view_width x view_height CSS pixels: the factor is the shared rule's choice for that
+  // density (or the page's ?scale=N), lowered until the game fits the view.
+  void SetScreen(double device_pixel_ratio, double view_width, double view_height);
   int Factor() const { return factor_; }
   // A point on the canvas in CSS pixels, in playfield pixels.
   tk::Point ToPlayfield(double css_x, double css_y) const;
@@ -29,6 +32,7 @@ class CanvasPresenter {
   std::vector<std::uint8_t> rgba_;  // the frame as the canvas takes it
   double device_pixel_ratio_ = 1.0;
   int factor_ = 1;
+  std::optional<int> user_scale_;
 };
 
 }  // namespace platform

@@ -3,13 +3,19 @@
 // is called back through its kavix_* entries.
 mergeInto(LibraryManager.library, {
   $KavixPage: {
-    canvas: null,
+    canvas: null,       // the game's canvas, looked up on first use: the form may set a
+                        // cursor while it is being made, before the loop opens the page
     frame: null,        // an ImageData over the RGBA mirror frame in the heap
     framePtr: 0,
     cursors: {},        // kind -> CSS cursor
     customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
     cssScale: 1,
     held: 0,            // buttons held down on the canvas
+
+    element: function() {
+      if (!KavixPage.canvas) KavixPage.canvas = document.getElementById('kavix');
+      return KavixPage.canvas;
+    },
 
     // A point of a mouse event in CSS pixels from the canvas' top-left corner.
     at: function(event) {
@@ -53,16 +59,18 @@ mergeInto(LibraryManager.library, {
       });
       canvas.addEventListener('focus', function() { _kavix_focus(1); });
       canvas.addEventListener('blur', function() { _kavix_focus(0); });
-      KavixPage.watchDensity();
     },
 
-    // A new density (another screen, the page zoomed) asks for a new whole factor.
+    // The screen now; again at a new density (another screen, the page zoomed) or a new
+    // size of the view.
+    reportScreen: function() {
+      _kavix_screen(window.devicePixelRatio || 1, window.innerWidth, window.innerHeight);
+      KavixPage.applyCursor(KavixPage.shownKind);
+    },
     watchDensity: function() {
-      var ratio = window.devicePixelRatio || 1;
-      var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
       query.addEventListener('change', function() {
-        _kavix_density(window.devicePixelRatio || 1);
-        KavixPage.applyCursor(KavixPage.shownKind);
+        KavixPage.reportScreen();
         KavixPage.watchDensity();
       }, {once: true});
     },
@@ -94,7 +102,7 @@ mergeInto(LibraryManager.library, {
     applyCursor: function(kind) {
       KavixPage.shownKind = kind;
       var css = kind === 1 ? 'pointer' : 'default';
-      var style = KavixPage.canvas.style;
+      var style = KavixPage.element().style;
       if (kind === 2 && KavixPage.customCursor) {
         // image-set gives the cursor its size in device pixels; a browser without it
         // takes the plain image.
@@ -224,12 +232,26 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     mask: null,
     drawn: [],  // the latest texts drawn, for the page's test hook
+
+    context: function() {
+      if (!KavixText.canvas) KavixText.canvas = document.createElement('canvas');
+      return KavixText.canvas.getContext('2d', {willReadFrequently: true});
+    },
+
+    // The mask's box for text in font: the font's ascent and descent high, and as wide
+    // as the advance, or further where a glyph hangs out past it.
+    box: function(g, font, string) {
+      g.font = font;
+      var m = g.measureText(string);
+      var ascent = Math.ceil(m.fontBoundingBoxAscent);
+      return {width: Math.ceil(Math.max(m.width, m.actualBoundingBoxRight)),
+              height: ascent + Math.ceil(m.fontBoundingBoxDescent), ascent: ascent};
+    },
   },
 
   kavix_web_open__deps: ['$KavixPage', '$KavixSound', '$KavixText'],
   kavix_web_open: function(width, height, title) {
-    var canvas = document.getElementById('kavix');
-    KavixPage.canvas = canvas;
+    var canvas = KavixPage.element();
     canvas.width = width;
     canvas.height = height;
     document.title = UTF8ToString(title);
@@ -249,6 +271,18 @@ mergeInto(LibraryManager.library, {
       cursor: function() { return canvas.style.cursor; },
       links: [],
     };
+  },
+
+  kavix_web_scale_setting: function(text, size) {
+    var setting = new URLSearchParams(window.location.search).get('scale') || '';
+    stringToUTF8(setting, text, size);
+  },
+
+  kavix_web_watch_screen__deps: ['$KavixPage'],
+  kavix_web_watch_screen: function() {
+    window.addEventListener('resize', KavixPage.reportScreen);
+    KavixPage.watchDensity();
+    KavixPage.reportScreen();
   },
 
   kavix_web_scale__deps: ['$KavixPage'],
@@ -303,7 +337,23 @@ mergeInto(LibraryManager.library, {
   },
 
   kavix_web_hint__deps: ['$KavixPage'],
-  kavix_web_hint: function(text) { KavixPage.canvas.title = UTF8ToString(text); },
+  kavix_web_hint: function(text) { KavixPage.element().title = UTF8ToString(text); },
+
+  kavix_web_measure__deps: ['$KavixText'],
+  kavix_web_measure: function(cssFont, text, extent) {
+    var font = UTF8ToString(cssFont);
+    var string = UTF8ToString(text);
+    // A face not yet loaded would be measured in some other font: say so, and load it
+    // for the texts to come.
+    if (!document.fonts.check(font, string)) {
+      document.fonts.load(font, string).catch(function() {});
+      return 0;
+    }
+    var box = KavixText.box(KavixText.context(), font, string);
+    HEAP32[extent >> 2] = box.width;
+    HEAP32[(extent >> 2) + 1] = box.height;
+    return 1;
+  },
 
   kavix_web_text__deps: ['$KavixText'],
   kavix_web_text: function(cssFont, text, metrics) {
@@ -311,35 +361,29 @@ mergeInto(LibraryManager.library, {
     var string = UTF8ToString(text);
     KavixText.drawn.push(string);
     if (KavixText.drawn.length > 64) KavixText.drawn.shift();
-    if (!KavixText.canvas) KavixText.canvas = document.createElement('canvas');
-    var canvas = KavixText.canvas;
-    var g = canvas.getContext('2d', {willReadFrequently: true});
-    g.font = font;
-    var m = g.measureText(string);
-    var ascent = Math.ceil(m.fontBoundingBoxAscent);
-    var height = ascent + Math.ceil(m.fontBoundingBoxDescent);
-    // The advance, or further where a glyph hangs out past it.
-    var width = Math.ceil(Math.max(m.width, m.actualBoundingBoxRight));
+    var box = KavixText.box(KavixText.context(), font, string);
     HEAP32[metrics >> 2] = 0;
     HEAP32[(metrics >> 2) + 1] = 0;
     HEAP32[(metrics >> 2) + 2] = 0;
     KavixText.mask = null;
-    if (width <= 0 || height <= 0) return;
-    canvas.width = width;
-    canvas.height = height;
-    g = canvas.getContext('2d', {willReadFrequently: true});
-    g.clearRect(0, 0, width, height);
+    if (box.width <= 0 || box.height <= 0) return;
+    var canvas = KavixText.canvas;
+    canvas.width = box.width;
+    canvas.height = box.height;
+    // Resizing the canvas resets its state: the font is set again.
+    var g = KavixText.context();
+    g.clearRect(0, 0, box.width, box.height);
     g.font = font;
     g.fillStyle = '#fff';
     g.textBaseline = 'alphabetic';
-    g.fillText(string, 0, ascent);
-    var pixels = g.getImageData(0, 0, width, height).data;
-    var mask = new Uint8Array(width * height);
+    g.fillText(string, 0, box.ascent);
+    var pixels = g.getImageData(0, 0, box.width, box.height).data;
+    var mask = new Uint8Array(box.width * box.height);
     for (var i = 0; i < mask.length; i++) mask[i] = pixels[i * 4 + 3];
     KavixText.mask = mask;
-    HEAP32[metrics >> 2] = width;
-    HEAP32[(metrics >> 2) + 1] = height;
-    HEAP32[(metrics >> 2) + 2] = ascent;
+    HEAP32[metrics >> 2] = box.width;
+    HEAP32[(metrics >> 2) + 1] = box.height;
+    HEAP32[(metrics >> 2) + 2] = box.ascent;
   },
 
   kavix_web_text_mask__deps: ['$KavixText'],

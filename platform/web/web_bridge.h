@@ -9,6 +9,10 @@ extern "C" {
 
 // The canvas at w x h pixels and the page titled after the window's caption.
 void kavix_web_open(int width, int height, const char* title);
+// The page's own scale setting (its address' ?scale=N) as text, empty when none.
+void kavix_web_scale_setting(char* text, int size);
+// Reports the screen to kavix_screen now, and again whenever its density or the view changes.
+void kavix_web_watch_screen();
 // Shows the canvas at css_scale CSS pixels a pixel (a whole number of device pixels).
 void kavix_web_scale(double css_scale);
 // Copies the rectangle x, y, w, h of the RGBA frame at rgba (width pixels a row) onto
@@ -29,6 +33,9 @@ void kavix_web_open_link(const char* link);
 // The tooltip as the browser's own: the canvas' title; an empty text takes it away.
 void kavix_web_hint(const char* text);
 
+// The width and height text's mask would have in the CSS font, to extent[0..1]; 0 when
+// that font's face is not loaded yet (the page then starts loading it).
+int kavix_web_measure(const char* css_font, const char* text, int* extent);
 // Renders text in the CSS font to a coverage mask held by the JS side; writes its width,
 // height and ascent to metrics[0..2]. kavix_web_text_mask then copies the mask out.
 void kavix_web_text(const char* css_font, const char* text, int* metrics);

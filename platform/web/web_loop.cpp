@@ -152,12 +152,12 @@ EMSCRIPTEN_KEEPALIVE void kavix_focus(int active) {
   platform::Settle();
 }
 
-// The screen's density changed (another screen, the page zoomed): a new whole factor.
-EMSCRIPTEN_KEEPALIVE void kavix_density(double device_pixel_ratio) {
+// The screen as the page sees it (at the start, on another screen, the page zoomed or
+// its view resized): the whole factor is chosen again.
+EMSCRIPTEN_KEEPALIVE void kavix_screen(double device_pixel_ratio, double view_width, double view_height) {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr) return;
-  loop.presenter.SetDensity(device_pixel_ratio);
-  platform::Settle();
+  loop.presenter.SetScreen(device_pixel_ratio, view_width, view_height);
 }
 
 }  // extern "C"
