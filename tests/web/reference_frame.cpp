@@ -5,21 +5,20 @@
 
 #include "game/form1.h"
 #include "tests/support/fonts.h"
-#include "tests/support/recording_ports.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/null_ports.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: web_reference_frame OUT.ppm\n");
     return 2;
   }
-  kavix_test::RecordingCursors cursors;
-  kavix_test::RecordingSound sound;
-  kavix_test::RecordingShell shell;
-  kavix_test::RecordingTooltip tooltip;
-  // An empty folder: no marker file, so the standard cursors, as on the served page.
-  kavix_test::TempFolder folder;
-  TForm1 form(TForm1Ports{kavix_test::Fonts(), cursors, tooltip, sound, shell, folder.WithSlash(), 1});
+  kavix_test::NullCursors cursors;
+  kavix_test::NullSound sound;
+  kavix_test::NullShell shell;
+  kavix_test::NullTooltip tooltip;
+  // No marker file, so the standard cursors, as on the served page.
+  kavix_test::NullFiles files;
+  TForm1 form(TForm1Ports{kavix_test::Fonts(), cursors, tooltip, sound, shell, files, "/", 1});
   form.InvalidateAll();
   form.Paint();
   const tk::TBitmap& frame = form.Framebuffer();
