@@ -86,8 +86,7 @@ tk::TBitmap BitmapOrBlank(const char* name) {
 
 // What each kind of control takes from its row beyond bounds, visibility and cursor.
 void Configure(TForm1& form, tk::THIGSpeedButton& button, const ControlRow& row) {
-  button.Flat = true;
-  button.FlatStyle = row.settings.flat_style;
+  button.SetFlatStyle(row.settings.flat_style);
   button.SetGlyph(BitmapOrBlank(row.picture));
   if (row.on_click) button.OnClick = [&form, click = row.on_click] { (form.*click)(); };
 }
@@ -96,12 +95,12 @@ void Configure(TForm1&, tk::TImage& image, const ControlRow& row) {
   if (row.picture) image.SetPicture(assets::LoadJpegResource(row.picture).value_or(tk::TBitmap{}));
 }
 
-void Configure(TForm1&, tk::TPDJXPGroupBox& box, const ControlRow&) { box.FillColor = tk::clBlack; }
+void Configure(TForm1&, tk::TPDJXPGroupBox& box, const ControlRow&) { box.SetFillColor(tk::clBlack); }
 
 void Configure(TForm1&, tk::TPDJXPEdit& edit, const ControlRow& row) {
-  edit.Font = kDisplayFont;
-  edit.FontColor = tk::clRed;
-  edit.FillColor = tk::clBlack;
+  edit.SetFont(kDisplayFont);
+  edit.SetFontColor(tk::clRed);
+  edit.SetFillColor(tk::clBlack);
   edit.TabOrder = row.settings.tab_order;
 }
 
@@ -111,7 +110,7 @@ void Create(TForm1& form, T* TForm1::*slot, const ControlRow& row) {
   T* control = form.Add<T>(parent, row.bounds);
   form.*slot = control;
   Configure(form, *control, row);
-  control->Cursor = row.settings.cursor;
+  control->SetCursor(row.settings.cursor);
   if (row.settings.hint) {
     control->Hint = row.settings.hint;
     control->ShowHint = true;

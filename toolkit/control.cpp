@@ -38,6 +38,12 @@ void TControl::SetEnabled(bool enabled) {
   StateChanged();
 }
 
+void TControl::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  form_.ControlCursorChanged(*this);
+}
+
 Rect TControl::ScreenRect() const {
   Rect r = bounds_;
   for (const TControl* p = parent_; p; p = p->parent_) r = r.Offset(p->bounds_.left, p->bounds_.top);

@@ -37,7 +37,10 @@ class TControl {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
-  TCursor Cursor = crDefault;
+  // The pointer shown over the control (crDefault: the form's arrow); a change shows at
+  // once if the pointer is over it or it holds the mouse.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
   std::string Hint;
   bool ShowHint = false;
   int TabOrder = 0;  // the order Tab walks the controls that take the focus
@@ -100,6 +103,7 @@ class TControl {
   bool windowed_;
   bool visible_ = true;
   bool enabled_ = true;
+  TCursor cursor_ = crDefault;
 };
 
 }  // namespace tk

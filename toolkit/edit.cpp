@@ -14,6 +14,25 @@ constexpr int kTextLeft = kRings + kMargin;
 TPDJXPEdit::TPDJXPEdit(TForm& form, TControl* parent, Rect bounds)
     : TControl(form, parent, bounds, /*windowed=*/true) {}
 
+void TPDJXPEdit::SetFont(const FontSpec& font) {
+  if (font == font_) return;
+  font_ = font;
+  rendered_valid_ = false;
+  Invalidate();
+}
+
+void TPDJXPEdit::SetFontColor(Color color) {
+  if (color == font_color_) return;
+  font_color_ = color;
+  Invalidate();
+}
+
+void TPDJXPEdit::SetFillColor(Color color) {
+  if (color == fill_color_) return;
+  fill_color_ = color;
+  Invalidate();
+}
+
 void TPDJXPEdit::SetText(const std::string& utf8) {
   if (utf8 == text_) return;
   text_ = utf8;
@@ -27,20 +46,20 @@ TextRoom TPDJXPEdit::Room() const {
 
 std::optional<Rect> TPDJXPEdit::CaretRect() const {
   const Rect r = ScreenRect();
-  const int h = Font.pixel_height + 3;
+  const int h = font_.pixel_height + 3;
   return Rect{r.left + kTextLeft, r.top + (r.height - h) / 2, 1, h};
 }
 
 void TPDJXPEdit::Paint(Canvas& canvas, Point origin) {
   const Rect r{origin.x, origin.y, Width(), Height()};
-  canvas.FillRect(r, FillColor);
+  canvas.FillRect(r, fill_color_);
   if (!rendered_valid_) {
-    rendered_ = text_.empty() ? TextMask{} : Form().Fonts().Render(Font, text_, Room());
+    rendered_ = text_.empty() ? TextMask{} : Form().Fonts().Render(font_, text_, Room());
     rendered_valid_ = true;
   }
   if (rendered_.width > 0) {
     const Rect old = canvas.NarrowClip({r.left + kRings, r.top + kRings, r.width - 2 * kRings, r.height - 2 * kRings});
-    canvas.DrawText(rendered_, r.left + kTextLeft, r.top + (r.height - rendered_.height) / 2, FontColor);
+    canvas.DrawText(rendered_, r.left + kTextLeft, r.top + (r.height - rendered_.height) / 2, font_color_);
     canvas.SetClip(old);
   }
   if (Form().Focused() == this && Form().CaretShown()) canvas.InvertRect(*CaretRect());

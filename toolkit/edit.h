@@ -17,9 +17,13 @@ class TPDJXPEdit : public TControl {
   void SetText(const std::string& utf8);
   void Clear() { SetText(""); }
 
-  FontSpec Font{"Comic Sans MS", 11, true};
-  Color FontColor = clRed;
-  Color FillColor = clBlack;
+  // The look; each change redraws the display.
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+  Color FontColor() const { return font_color_; }
+  void SetFontColor(Color color);
+  Color FillColor() const { return fill_color_; }
+  void SetFillColor(Color color);
 
   // The space inside the rings that the text must fit, a margin left at either end.
   TextRoom Room() const;
@@ -34,6 +38,10 @@ class TPDJXPEdit : public TControl {
 
  private:
   std::string text_;
+  FontSpec font_{"Comic Sans MS", 11, true};
+  Color font_color_ = clRed;
+  Color fill_color_ = clBlack;
+  // The text as the font engine drew it, kept until the text or the font changes.
   TextMask rendered_;
   bool rendered_valid_ = false;
 };

@@ -11,6 +11,10 @@ struct FontSpec {
   std::string family;   // e.g. "Comic Sans MS"; the engine finds the nearest font that has the glyphs
   int pixel_height = 11;  // the em height in pixels
   bool bold = false;
+  bool operator==(const FontSpec& o) const {
+    return family == o.family && pixel_height == o.pixel_height && bold == o.bold;
+  }
+  bool operator!=(const FontSpec& o) const { return !(*this == o); }
 };
 
 // One line of text rendered to 8-bit coverage (0 = none, 255 = full), top row first.

@@ -118,8 +118,9 @@ class TForm {
   long long PixelsPainted() const { return pixels_painted_; }
   FontEngine& Fonts() { return fonts_; }
 
-  // Called by controls.
+  // Called by controls: Enabled or Visible changed; the control's cursor changed.
   void ControlStateChanged(TControl& control);
+  void ControlCursorChanged(TControl& control);
 
  private:
   // The control tree and damage (form.cpp).

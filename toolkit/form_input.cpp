@@ -16,8 +16,8 @@ void TForm::UpdateCursor() {
   TCursor want = crArrow;
   if (screen_cursor_ != crDefault) {
     want = screen_cursor_;
-  } else if (const TControl* c = captured_ ? captured_ : hovered_; c && c->Cursor != crDefault) {
-    want = c->Cursor;
+  } else if (const TControl* c = captured_ ? captured_ : hovered_; c && c->Cursor() != crDefault) {
+    want = c->Cursor();
   }
   if (cursor_sent_ && want == shown_cursor_) return;
   shown_cursor_ = want;
@@ -76,6 +76,10 @@ void TForm::MouseLeave() {
   if (!captured_) UpdateHover(pointer_);
   HideHint();
   hint_timer_->SetEnabled(false);
+}
+
+void TForm::ControlCursorChanged(TControl& control) {
+  if (&control == captured_ || &control == hovered_) UpdateCursor();
 }
 
 void TForm::ControlStateChanged(TControl& control) {

@@ -11,11 +11,18 @@ class TPDJXPGroupBox : public TControl {
  public:
   TPDJXPGroupBox(TForm& form, TControl* parent, Rect bounds);
 
-  Color FillColor = clBlack;
-  Color OutlineColor = clSilver;
+  // The look; each change redraws the box.
+  Color FillColor() const { return fill_color_; }
+  void SetFillColor(Color color);
+  Color OutlineColor() const { return outline_color_; }
+  void SetOutlineColor(Color color);
 
   void Paint(Canvas& canvas, Point origin) override;
   Cover PaintCover() const override;
+
+ private:
+  Color fill_color_ = clBlack;
+  Color outline_color_ = clSilver;
 };
 
 }  // namespace tk

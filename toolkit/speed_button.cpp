@@ -9,6 +9,12 @@ namespace tk {
 THIGSpeedButton::THIGSpeedButton(TForm& form, TControl* parent, Rect bounds)
     : TControl(form, parent, bounds, /*windowed=*/false) {}
 
+void THIGSpeedButton::SetFlatStyle(TButtonFlatStyle style) {
+  if (style == flat_style_) return;
+  flat_style_ = style;
+  Invalidate();
+}
+
 void THIGSpeedButton::SetGlyph(const TBitmap& glyph) { SetGlyph(TBitmap(glyph)); }
 
 void THIGSpeedButton::SetGlyph(TBitmap&& glyph) {
@@ -19,7 +25,7 @@ void THIGSpeedButton::SetGlyph(TBitmap&& glyph) {
 
 void THIGSpeedButton::Paint(Canvas& canvas, Point origin) {
   const Rect r{origin.x, origin.y, Width(), Height()};
-  if (FlatStyle == bfsStandard) {
+  if (flat_style_ == bfsStandard) {
     const bool sunken = Enabled() && PressedInside();
     const bool raised = Enabled() && hot_ && !pressed_;
     if (sunken || raised) {
@@ -83,12 +89,12 @@ void THIGSpeedButton::CancelPress() {
 
 void THIGSpeedButton::MouseEnter() {
   hot_ = true;
-  if (FlatStyle == bfsStandard) Invalidate();
+  if (flat_style_ == bfsStandard) Invalidate();
 }
 
 void THIGSpeedButton::MouseLeave() {
   hot_ = false;
-  if (FlatStyle == bfsStandard) Invalidate();
+  if (flat_style_ == bfsStandard) Invalidate();
 }
 
 }  // namespace tk

@@ -20,8 +20,10 @@ class THIGSpeedButton : public TControl {
   void SetGlyph(const TBitmap& glyph);
   void SetGlyph(TBitmap&& glyph);
 
-  bool Flat = true;
-  TButtonFlatStyle FlatStyle = bfsBorderless;
+  // Borderless, or the flat frame that rises under the pointer and sinks when pressed;
+  // a change redraws the button.
+  TButtonFlatStyle FlatStyle() const { return flat_style_; }
+  void SetFlatStyle(TButtonFlatStyle style);
 
   TNotifyEvent OnClick;
 
@@ -46,6 +48,7 @@ class THIGSpeedButton : public TControl {
   Rect GlyphRect(Point origin) const;
 
   TBitmap glyph_;
+  TButtonFlatStyle flat_style_ = bfsBorderless;
   bool pressed_ = false;
   bool pointer_inside_ = false;
   bool hot_ = false;

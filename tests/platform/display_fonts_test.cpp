@@ -166,9 +166,9 @@ TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) 
     const tk::TextRoom room = display->Room();
     ASSERT_GT(room.width, 80);
     ASSERT_LT(room.width, display->Width() - 4) << "the room lies inside the rings";
-    const auto choice = fonts.ChoiceFor(display->Font, text, room);
+    const auto choice = fonts.ChoiceFor(display->Font(), text, room);
     ASSERT_TRUE(choice) << text;
-    const tk::TextMask mask = fonts.Render(display->Font, text, room);
+    const tk::TextMask mask = fonts.Render(display->Font(), text, room);
     const bool whole = mask.width > 0 && mask.width <= room.width && mask.height <= room.height;
     const bool glyphs = FileCovers(choice->face.file, choice->face.index, text);
     if (!whole || !glyphs) {

@@ -1,6 +1,8 @@
 // The form's own state: what it redraws, the focus and caret, the tooltip and the cursor.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/test_form.h"
 
 namespace {
@@ -36,6 +38,50 @@ TEST(Invalidation, OnlyWhatChangedIsRedrawnAndNothingWhenNothingChanged) {
   EXPECT_EQ(Area(form.Paint()), 32 * 32);
   button->SetTop(250);
   EXPECT_TRUE(form.Paint().empty());
+}
+
+// Every setter of a look redraws the control, and only when the value is new; a new font
+// draws the text anew instead of the mask of the old one.
+TEST(Invalidation, EveryLookSetterRedrawsItsControl) {
+  TestForm form;
+  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+  auto* box = form.Add<tk::TPDJXPGroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
+  auto* edit = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{60, 10, 97, 22});
+  edit->SetText("12");
+  struct Change {
+    const char* what;
+    tk::TControl* control;
+    std::function<void()> set;
+  };
+  const Change changes[] = {
+      {"FlatStyle", button, [&] { button->SetFlatStyle(tk::bfsStandard); }},
+      {"FillColor of the box", box, [&] { box->SetFillColor(tk::Rgb(0, 0, 128)); }},
+      {"OutlineColor", box, [&] { box->SetOutlineColor(tk::clWhite); }},
+      {"Font", edit, [&] { edit->SetFont({"Comic Sans MS", 15, true}); }},
+      {"FontColor", edit, [&] { edit->SetFontColor(tk::clWhite); }},
+      {"FillColor of the display", edit, [&] { edit->SetFillColor(tk::Rgb(0, 0, 128)); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    form.Paint();
+    c.set();
+    const auto redrawn = form.Paint();
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_EQ(redrawn[0], c.control->VisibleScreenRect());
+    c.set();
+    EXPECT_TRUE(form.Paint().empty()) << "the same value again draws nothing";
+  }
+  // The text in the new font matches a display that had the font from the start.
+  const tk::TBitmap changed = form.Framebuffer();
+  TestForm fresh;
+  auto* same = fresh.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{60, 10, 97, 22});
+  same->SetFont({"Comic Sans MS", 15, true});
+  same->SetFontColor(tk::clWhite);
+  same->SetFillColor(tk::Rgb(0, 0, 128));
+  same->SetText("12");
+  fresh.Paint();
+  for (int y = 10; y < 32; ++y)
+    for (int x = 60; x < 157; ++x) ASSERT_EQ(changed.At(x, y), fresh.Framebuffer().At(x, y)) << x << "," << y;
 }
 
 TEST(Invalidation, ARedrawMatchesAFullRepaint) {
@@ -114,7 +160,7 @@ class HintAndCursorTest : public ::testing::Test {
     start = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{140, 100, 48, 48});
     start->Hint = "Старт";
     start->ShowHint = true;
-    start->Cursor = tk::crHandPoint;
+    start->SetCursor(tk::crHandPoint);
     plain = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
     form.Paint();
   }
@@ -190,6 +236,21 @@ TEST_F(HintAndCursorTest, HandOverItsButtonArrowElsewhereScreenCursorEverywhere)
   const size_t calls = form.cursors.shown.size();
   form.MouseMove({152, 121});
   EXPECT_EQ(form.cursors.shown.size(), calls) << "the cursor is set only when it changes";
+}
+
+TEST_F(HintAndCursorTest, AChangedCursorShowsAtOnceUnderThePointerOrAPress) {
+  form.MouseMove({150, 120});
+  start->SetCursor(tk::crArrow);
+  EXPECT_EQ(form.cursors.Current(), tk::crArrow);
+  form.MouseDown(MouseButton::Left, {150, 120});
+  form.MouseMove({20, 20});  // the press holds the mouse: still the button's cursor
+  start->SetCursor(tk::crHandPoint);
+  EXPECT_EQ(form.cursors.Current(), tk::crHandPoint);
+  form.MouseUp(MouseButton::Left, {20, 20});
+  EXPECT_EQ(form.cursors.Current(), tk::crArrow);
+  const size_t calls = form.cursors.shown.size();
+  start->SetCursor(tk::crArrow);  // not under the pointer
+  EXPECT_EQ(form.cursors.shown.size(), calls);
 }
 
 }  // namespace

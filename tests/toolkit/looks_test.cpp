@@ -87,7 +87,7 @@ TEST_F(LooksTest, FlatStripFramesRaisedUnderThePointerSunkenWhilePressedInside) 
   auto* picture = form.Add<tk::TImage>(nullptr, tk::Rect{0, 0, 200, 150});
   picture->SetPicture(tk::TBitmap(200, 150, Rgb(50, 60, 70)));
   auto* strip = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{8, 40, 100, 30});
-  strip->FlatStyle = tk::bfsStandard;
+  strip->SetFlatStyle(tk::bfsStandard);
   const Color bg = Rgb(50, 60, 70);
   auto frame = [&] {
     form.Paint();
