@@ -35,6 +35,29 @@ tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Su
   return result == 0 ? part : tk::Rect{};
 }
 
+namespace {
+
+// One row of pixels, each repeated scale times; the common factors with the count known
+// to the compiler, which then writes them in wide stores.
+template <int kScale>
+void RepeatEach(const std::uint32_t* src, int count, std::uint32_t* out) {
+  for (int x = 0; x < count; ++x)
+    for (int i = 0; i < kScale; ++i) out[x * kScale + i] = src[x];
+}
+
+void BlowUpRow(const std::uint32_t* src, int count, int scale, std::uint32_t* out) {
+  switch (scale) {
+    case 2: return RepeatEach<2>(src, count, out);
+    case 3: return RepeatEach<3>(src, count, out);
+    case 4: return RepeatEach<4>(src, count, out);
+    default:
+      for (int x = 0; x < count; ++x)
+        for (int i = 0; i < scale; ++i) *out++ = src[x];
+  }
+}
+
+}  // namespace
+
 tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
                              std::vector<std::uint32_t>& row) {
   if (scale <= 1) return CopyToSurface(framebuffer, r, surface);
@@ -48,18 +71,19 @@ tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, 
   const size_t row_bytes = static_cast<size_t>(width) * bytes_per_pixel;
   const bool locked = SDL_MUSTLOCK(surface);
   if (locked && SDL_LockSurface(surface) != 0) return {};
+  // The framebuffer's own format (X11's usual visual) takes the blown-up row directly.
+  const bool same_format = surface->format->format == SDL_PIXELFORMAT_XRGB8888;
   bool ok = true;
   for (int y = part.top; ok && y < part.Bottom(); ++y) {
     const std::uint32_t* src = framebuffer.pixels.data() + static_cast<size_t>(y) * framebuffer.width + part.left;
-    std::uint32_t* out = row.data();
-    for (int x = 0; x < part.width; ++x) {
-      for (int i = 0; i < scale; ++i) *out++ = src[x];
-    }
     auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * scale * surface->pitch +
                 static_cast<size_t>(part.left) * scale * bytes_per_pixel;
-    // The first of the square's rows is converted; the others are copies of it.
-    ok = SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_XRGB8888, row.data(), width * 4, surface->format->format, dst,
-                           surface->pitch) == 0;
+    BlowUpRow(src, part.width, scale, same_format ? reinterpret_cast<std::uint32_t*>(dst) : row.data());
+    // The first of the square's rows is written; the others are copies of it.
+    if (!same_format) {
+      ok = SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_XRGB8888, row.data(), width * 4, surface->format->format, dst,
+                             surface->pitch) == 0;
+    }
     for (int i = 1; ok && i < scale; ++i) SDL_memcpy(dst + static_cast<size_t>(i) * surface->pitch, dst, row_bytes);
   }
   if (locked) SDL_UnlockSurface(surface);
