@@ -1,12 +1,18 @@
 // kavix_gen: writes every picture, sound and the version record of the game into a repo root.
 // Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs and the
 // desktop icons in ROOT/packaging/icons)
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "assets/decoders.h"
+#include "assets/pictures.h"
+#include "game/credits.h"
 #include "tools/badges.h"
 #include "tools/faces.h"
 #include "tools/sheet.h"
@@ -19,9 +25,25 @@ using namespace gen;
 
 namespace {
 
-const char* const kFaceNames[12] = {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "A", "S"};
+// A folder that is there already is as good as a new one.
+void MakeDir(const std::string& path) {
+  if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "cannot make the folder %s: %s\n", path.c_str(), std::strerror(errno));
+    std::exit(1);
+  }
+}
 
-void MakeDir(const std::string& path) { mkdir(path.c_str(), 0755); }
+// The picture as the game decodes it.
+Image Decoded(const Bytes& jpeg) {
+  const auto bitmap = assets::DecodeJpeg(jpeg.data(), jpeg.size());
+  if (!bitmap) {
+    std::fprintf(stderr, "the title picture does not decode\n");
+    std::exit(1);
+  }
+  Image im(bitmap->width, bitmap->height);
+  im.px = bitmap->pixels;  // both 0xRRGGBB
+  return im;
+}
 
 std::string VersionRecord() {
   const std::string credit = kCreditLine;
@@ -86,7 +108,7 @@ int main(int argc, char** argv) {
   for (Rgb c : icon.px) colours.push_back(c);
   const Palette pal = MakePalette(colours);
 
-  for (int i = 0; i < 12; ++i) WriteFile(art + kFaceNames[i] + ".dib", Dib8(faces[size_t(i)], pal));
+  for (int i = 0; i < 12; ++i) WriteFile(art + std::string(assets::kFaceNames[i]) + ".dib", Dib8(faces[size_t(i)], pal));
   for (int t = 1; t <= 12; ++t)
     WriteFile(art + "target" + std::to_string(t) + ".bmp", Bmp32(faces[size_t(t)]));
 
@@ -136,7 +158,7 @@ int main(int argc, char** argv) {
   SheetSection big{"faces Q..S and target12's own face, 4x", {}};
   SheetSection small{"faces 1x", {}};
   for (int i = 0; i < kFaceCount; ++i) {
-    const std::string name = i < 12 ? std::string(kFaceNames[i]) : "face13";
+    const std::string name = i < 12 ? std::string(assets::kFaceNames[i]) : "face13";
     big.items.push_back({name, faces[size_t(i)], 4});
     small.items.push_back({name, faces[size_t(i)], 1});
   }
@@ -150,7 +172,7 @@ int main(int argc, char** argv) {
   SheetSection badges1{"start and badges 1x", {}};
   badges1.items.push_back({"start", start, 1});
   for (const auto& b : badges) badges1.items.push_back({b.first, b.second, 1});
-  SheetSection title{"title.jpg (decoded)", {{"title", DecodeJpeg(titleJpeg), 1}}};
+  SheetSection title{"title.jpg (decoded)", {{"title", Decoded(titleJpeg), 1}}};
   sections = {big, small, targets, other, badges1, title};
   WriteFile(root + "/docs/contact_sheet.png", Png(ContactSheet(sections, 1100)));
   return 0;

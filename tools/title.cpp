@@ -2,6 +2,8 @@
 // filled, bevelled, outlined and shadowed smoothly), framed by the badges and faces.
 #include "tools/title.h"
 
+#include "game/credits.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -180,7 +182,7 @@ Image Title(const TitleParts& parts) {
   // the credit line, inside the credit strip's rectangle
   const Rgb yellow = RGB(255, 220, 0);
   DrawText(im, kCreditLeft + 4, kCreditTop + 2, kCreditLine, yellow, 2);
-  DrawText(im, kCreditLeft + 4, kCreditTop + 18, kContact, yellow, 2);
+  DrawText(im, kCreditLeft + 4, kCreditTop + 18, kContactAddress, yellow, 2);
   return im;
 }
 

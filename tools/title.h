@@ -14,8 +14,6 @@ struct TitleParts {
 
 // The credit strip's rectangle, which the credit line must lie inside.
 constexpr int kCreditLeft = 8, kCreditTop = 416, kCreditWidth = 343, kCreditHeight = 38;
-constexpr const char* kCreditLine = "\xC2\xA9 2026 Telvarn Games";
-constexpr const char* kContact = "kavix@telvarn.example";
 
 Image Title(const TitleParts& parts);
 

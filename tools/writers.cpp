@@ -251,36 +251,6 @@ Bytes Jpeg(const Image& im, int quality) {
   return b;
 }
 
-Image DecodeJpeg(const Bytes& data) {
-  jpeg_decompress_struct cinfo;
-  JpegError err;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = OnJpegError;
-  Image im;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    return Image();
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
-  cinfo.dct_method = JDCT_ISLOW;
-  jpeg_start_decompress(&cinfo);
-  im = Image(int(cinfo.output_width), int(cinfo.output_height));
-  std::vector<std::uint8_t> row(size_t(im.w) * 3);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    const int y = int(cinfo.output_scanline);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_read_scanlines(&cinfo, rows, 1);
-    for (int x = 0; x < im.w; ++x)
-      im.Set(x, y, RGB(row[size_t(x) * 3], row[size_t(x) * 3 + 1], row[size_t(x) * 3 + 2]));
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  return im;
-}
-
 namespace {
 void PngWrite(png_structp png, png_bytep data, png_size_t n) {
   auto* b = static_cast<Bytes*>(png_get_io_ptr(png));
@@ -340,12 +310,13 @@ Bytes Wav16(const std::vector<std::int16_t>& samples, int channels, int rate) {
 }
 
 void WriteFile(const std::string& path, const Bytes& data) {
+  // A write counts only once the file is closed: a full disk may show only then.
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size()) {
+  const bool written = f && std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  if (!(f && std::fclose(f) == 0 && written)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
   }
-  std::fclose(f);
 }
 
 void WriteFile(const std::string& path, const std::string& text) {

@@ -33,7 +33,6 @@ Bytes Ico8(const Image& im, const Palette& pal);
 Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY);
 // A progressive JFIF JPEG, 3 components, no chroma subsampling.
 Bytes Jpeg(const Image& im, int quality);
-Image DecodeJpeg(const Bytes& data);
 // An RGB PNG, or RGBA with alpha (one byte a pixel, rows top first) when given.
 Bytes Png(const Image& im, const std::vector<std::uint8_t>* alpha = nullptr);
 // A 16-bit PCM WAV file.
