@@ -166,7 +166,7 @@ class TForm {
   std::vector<std::unique_ptr<TTimer>> timers_;
   std::vector<TControl*> top_level_;
   TBitmap framebuffer_;
-  // Parts of the client area to draw again at the next Paint; they never overlap.
+  // Rectangles of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
   long long pixels_painted_ = 0;
   std::vector<Layer> layers_;   // kept between paints to spare allocations

@@ -118,10 +118,10 @@ int main(int argc, char** argv) {
       {"balloons", Balloons()}, {"gift", Gift()}, {"bow", Bow()}, {"torch", Torch()}, {"cup", Cup()}};
   for (const auto& b : badges) WriteFile(art + b.first + ".bmp", Bmp32(b.second));
 
-  TitleParts parts;
-  parts.faces = faces;
-  for (const auto& b : badges) parts.badges.push_back(b.second);
-  const Bytes titleJpeg = Jpeg(Title(parts), 90);
+  TitleInputs inputs;
+  inputs.faces = faces;
+  for (const auto& b : badges) inputs.badges.push_back(b.second);
+  const Bytes titleJpeg = Jpeg(Title(inputs), 90);
   WriteFile(art + "title.jpg", titleJpeg);
 
   WriteFile(art + "mainicon.ico", Ico8(icon, pal));

@@ -147,7 +147,7 @@ void DrawBadge(Image& im, const Image& badge, int x, int y) {
 
 }  // namespace
 
-Image Title(const TitleParts& parts) {
+Image Title(const TitleInputs& inputs) {
   Image im(580, 450, 0);
   // A few faint stars, placed by a fixed sequence.
   unsigned s = 12345;
@@ -161,11 +161,11 @@ Image Title(const TitleParts& parts) {
     im.Set(x, y, RGB(v, v, v + 20 > 255 ? 255 : v + 20));
   }
   // badges: three above, one at each side
-  DrawBadge(im, parts.badges[0], 126, 24);
-  DrawBadge(im, parts.badges[1], 258, 14);
-  DrawBadge(im, parts.badges[2], 390, 24);
-  DrawBadge(im, parts.badges[3], 22, 160);
-  DrawBadge(im, parts.badges[4], 494, 160);
+  DrawBadge(im, inputs.badges[0], 126, 24);
+  DrawBadge(im, inputs.badges[1], 258, 14);
+  DrawBadge(im, inputs.badges[2], 390, 24);
+  DrawBadge(im, inputs.badges[3], 22, 160);
+  DrawBadge(im, inputs.badges[4], 494, 160);
   // the name
   DrawName(im, (580 - 354) / 2, 250);
   // a dim stage of light behind the row of faces
@@ -178,7 +178,7 @@ Image Title(const TitleParts& parts) {
   // a row of faces, rising in a gentle wave like the targets
   const int n = 12, step = 44, rowLeft = (580 - (n - 1) * step - 32) / 2;
   static const int wave[] = {8, 2, 0, 4, 10, 6, 0, 3, 9, 5, 1, 7};
-  for (int i = 0; i < n; ++i) Blit(im, parts.faces[size_t(i)], rowLeft + i * step, 328 + wave[i]);
+  for (int i = 0; i < n; ++i) Blit(im, inputs.faces[size_t(i)], rowLeft + i * step, 328 + wave[i]);
   // the credit line, inside the credit strip's rectangle
   const Rgb yellow = RGB(255, 220, 0);
   DrawText(im, kCreditLeft + 4, kCreditTop + 2, kCreditLine, yellow, 2);

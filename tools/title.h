@@ -7,7 +7,7 @@
 
 namespace gen {
 
-struct TitleParts {
+struct TitleInputs {
   std::vector<Image> faces;   // the thirteen faces
   std::vector<Image> badges;  // balloons, gift, bow, torch, cup
 };
@@ -15,6 +15,6 @@ struct TitleParts {
 // The credit strip's rectangle, which the credit line must lie inside.
 constexpr int kCreditLeft = 8, kCreditTop = 416, kCreditWidth = 343, kCreditHeight = 38;
 
-Image Title(const TitleParts& parts);
+Image Title(const TitleInputs& inputs);
 
 }  // namespace gen

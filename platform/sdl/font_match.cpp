@@ -13,13 +13,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr size_t kMostFaces = 8;
 
 // A pattern for the request, with fontconfig's own and default substitutions applied.
-FcPattern* RequestPattern(const tk::FontSpec& spec, const char* lang, const char* family = nullptr) {
+FcPattern* RequestPattern(const tk::FontSpec& font, const char* lang, const char* family = nullptr) {
   FcPattern* p = FcPatternCreate();
-  const char* name = family != nullptr ? family : spec.family.c_str();
+  const char* name = family != nullptr ? family : font.family.c_str();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
   FcPatternAddInteger(p, FC_SLANT, FC_SLANT_ROMAN);
-  FcPatternAddInteger(p, FC_WEIGHT, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddDouble(p, FC_PIXEL_SIZE, spec.pixel_height);
+  FcPatternAddInteger(p, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddDouble(p, FC_PIXEL_SIZE, font.pixel_height);
   if (lang != nullptr) FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
   FcConfigSubstitute(nullptr, p, FcMatchPattern);
   FcDefaultSubstitute(p);
@@ -126,8 +126,8 @@ void FontMatcher::Add(Candidates& to, Candidate c) {
   to.faces.push_back(c);
 }
 
-FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
-  const std::string key = spec.family + '\n' + std::to_string(spec.pixel_height) + (spec.bold ? "b" : "r");
+FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& font) {
+  const std::string key = font.family + '\n' + std::to_string(font.pixel_height) + (font.bold ? "b" : "r");
   auto [it, fresh] = cache_.try_emplace(key);
   if (!fresh) return it->second;
   // The plain match first, then the same request for Russian text: the display texts are
@@ -139,7 +139,7 @@ FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
   for (const char* family : kFallbackFamilies) requests.push_back({family, "ru", true});
   requests.push_back({"sans-serif", "ru", false});
   for (const Request& r : requests) {
-    FcPattern* request = RequestPattern(spec, r.lang, r.family);
+    FcPattern* request = RequestPattern(font, r.lang, r.family);
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
       Candidate c;
@@ -151,8 +151,8 @@ FontMatcher::Candidates& FontMatcher::CandidatesFor(const tk::FontSpec& spec) {
   return it->second;
 }
 
-std::vector<FontFace> FontMatcher::Faces(const tk::FontSpec& spec, const std::u32string& text) {
-  Candidates& candidates = CandidatesFor(spec);
+std::vector<FontFace> FontMatcher::Faces(const tk::FontSpec& font, const std::u32string& text) {
+  Candidates& candidates = CandidatesFor(font);
   std::vector<FontFace> covering;
   const auto collect = [&] {
     for (const Candidate& c : candidates.faces) {
@@ -163,7 +163,7 @@ std::vector<FontFace> FontMatcher::Faces(const tk::FontSpec& spec, const std::u3
   if (covering.empty() && !candidates.sorted_added) {
     // Rare: walk every font in fontconfig's order of nearness for those with the glyphs.
     candidates.sorted_added = true;
-    FcPattern* request = RequestPattern(spec, nullptr);
+    FcPattern* request = RequestPattern(font, nullptr);
     FcResult result = FcResultNoMatch;
     if (FcFontSet* sorted = FcFontSort(nullptr, request, FcTrue, nullptr, &result)) {
       for (int i = 0; i < sorted->nfont; ++i) {

@@ -37,12 +37,12 @@ class FontMatcher {
   FontMatcher(const FontMatcher&) = delete;
   FontMatcher& operator=(const FontMatcher&) = delete;
 
-  // The faces for spec that cover text, best first: the plain match, the match for
+  // The faces for font that cover text, best first: the plain match, the match for
   // Russian text, the fallback families, the upright sans-serif for Russian, and, only
   // when none of those covers it, the upright faces of fontconfig's sorted list that do.
   // At most a handful. When no face covers the text, the plain match alone; nothing when
   // fontconfig finds no font.
-  std::vector<FontFace> Faces(const tk::FontSpec& spec, const std::u32string& text);
+  std::vector<FontFace> Faces(const tk::FontSpec& font, const std::u32string& text);
 
  private:
   struct Candidate {
@@ -55,7 +55,7 @@ class FontMatcher {
     bool sorted_added = false;
   };
 
-  Candidates& CandidatesFor(const tk::FontSpec& spec);
+  Candidates& CandidatesFor(const tk::FontSpec& font);
   static void Add(Candidates& to, Candidate c);
   static bool Covers(const Candidate& c, const std::u32string& text);
 

@@ -88,7 +88,7 @@ class Cursors : public GameFixture, public ::testing::WithParamInterface<Case> {
   CursorShot arrow_, hand_, our_hand_;
 };
 
-TEST_P(Cursors, OverEachPartOfThePlayfield) {
+TEST_P(Cursors, OverEachRegionOfThePlayfield) {
   const Case& c = GetParam();
   arrow_ = Standard(XC_left_ptr, 0);
   hand_ = Standard(XC_hand2, 60);

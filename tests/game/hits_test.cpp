@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OverlapTest,
                          ::testing::Values(OverlapCase{3, 7}, OverlapCase{1, 12}, OverlapCase{8, 9},
                                            OverlapCase{6, 11}));
 
-TEST_F(HitTest, StatusBarCoversTheTargetsLowerPart) {
+TEST_F(HitTest, StatusBarCoversTheTargetsLowerRows) {
   TForm1& form = Form();
   Target(5).SetLeft(200);
   Target(5).SetTop(440);  // rows 440 to 471; the status bar starts at 456

@@ -111,8 +111,8 @@ TEST(FontEngine, BoldDrawsHeavierThanRegular) {
 
 TEST(FontEngine, NothingToDrawGivesAnEmptyMask) {
   TtfFontEngine fonts;
-  for (const tk::FontSpec& spec : {kDisplayFont, tk::FontSpec{"Comic Sans MS", 0, false}}) {
-    const tk::TextMask mask = fonts.Render(spec, spec.pixel_height > 0 ? "" : "Kavix", kNoLimit);
+  for (const tk::FontSpec& font : {kDisplayFont, tk::FontSpec{"Comic Sans MS", 0, false}}) {
+    const tk::TextMask mask = fonts.Render(font, font.pixel_height > 0 ? "" : "Kavix", kNoLimit);
     EXPECT_EQ(mask.width, 0);
     EXPECT_EQ(mask.height, 0);
     EXPECT_TRUE(mask.coverage.empty());
