@@ -4,9 +4,17 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 #include <poll.h>
 
 namespace platform {
+namespace {
+
+// Two beats, rounded up: the longest a running game's clocks wait between ticks (their
+// intervals reach 30 ms), so a game in progress never watches the connection.
+constexpr int kCloseBeatMs = 32;
+
+}  // namespace
 
 InputWait::InputWait(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -14,7 +22,17 @@ InputWait::InputWait(SDL_Window* window) {
   if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
     display_ = info.info.x11.display;
     fd_ = ConnectionNumber(display_);
+    if (XShmQueryExtension(display_)) shown_note_ = XShmGetEventBase(display_) + ShmCompletion;
   }
+}
+
+bool InputWait::InputQueued(int mode) {
+  if (XEventsQueued(display_, mode) == 0) return false;
+  // Taking the note in is all it needs: Xlib has counted the request as handled.
+  XEvent note;
+  while (shown_note_ >= 0 && XCheckTypedEvent(display_, shown_note_, &note)) {
+  }
+  return XEventsQueued(display_, QueuedAlready) > 0;
 }
 
 bool InputWait::Wait(int timeout_ms) {
@@ -27,10 +45,14 @@ bool InputWait::Wait(int timeout_ms) {
   // (while presenting, say) must not be left waiting behind the poll. Neither costs a
   // system call when there is nothing to send and nothing queued.
   XFlush(display_);
-  if (XEventsQueued(display_, QueuedAlready) > 0) return true;
+  if (InputQueued(QueuedAlready)) return true;
   pollfd connection{fd_, POLLIN, 0};
+  const bool beat_close = timeout_ms >= 0 && timeout_ms <= kCloseBeatMs;
   // Interrupted by a signal (SIGTERM, say): report input so SDL's pump turns it into quit.
-  return poll(&connection, 1, timeout_ms) != 0;
+  const int ready = poll(beat_close ? nullptr : &connection, beat_close ? 0 : 1, timeout_ms);
+  if (ready < 0) return true;
+  if (ready == 0 && !beat_close) return false;
+  return InputQueued(QueuedAfterReading);
 }
 
 }  // namespace platform

@@ -9,7 +9,11 @@ namespace platform {
 // SDL's own wait pumps the X connection on every wake-up, even when the wake-up is only
 // a clock beat; at 64 beats a second that pumping is most of what an idle game costs.
 // On X11 this waits on the display connection itself, so a beat with no input costs one
-// poll(); elsewhere it falls back to SDL's wait.
+// poll(); elsewhere it falls back to SDL's wait. While the next beat is at most two beats
+// away (a game running) it sleeps without watching the connection: the server's note that
+// it has shown a frame (the shared images' completion) would wake the loop a second time
+// every beat. Input that comes meanwhile is handled at that beat, before its ticks, as
+// the clock's order has it, against the frame the player saw.
 class InputWait {
  public:
   explicit InputWait(SDL_Window* window);
@@ -19,8 +23,12 @@ class InputWait {
   bool Wait(int timeout_ms);
 
  private:
+  // Reads what has arrived and drops the frame-shown notes; true if input is left.
+  bool InputQueued(int mode);
+
   _XDisplay* display_ = nullptr;  // nullptr: not on X11
   int fd_ = -1;
+  int shown_note_ = -1;  // the event type of the frame-shown note, if the server has one
 };
 
 }  // namespace platform
