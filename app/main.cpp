@@ -32,6 +32,15 @@ std::string GameVersion() {
   return app::RecordedVersion(std::string_view(reinterpret_cast<const char*>(record->data), record->size));
 }
 
+#ifdef KAVIX_BEAT_TRACE
+// The benchmark's build of the game (bench/): one line a beat on standard output, the
+// beat and when its ticks ran. A build option and not a setting, since the game reads
+// none: the player's program never traces.
+void TraceBeat(tk::Beat beat, std::int64_t monotonic_ns) {
+  std::printf("%lld %lld\n", static_cast<long long>(beat), static_cast<long long>(monotonic_ns));
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,5 +76,9 @@ int main(int argc, char** argv) {
   cursors.SetScale(window.Scale().scale);
   tooltip.Attach(window.Handle(), form.Font, window.Scale().scale);
   window.Show();
+#ifdef KAVIX_BEAT_TRACE
+  return platform::Run(form, window, TraceBeat);
+#else
   return platform::Run(form, window);
+#endif
 }

@@ -51,11 +51,17 @@ ProcSample SampleProcess(pid_t pid) {
   bool precise = true;
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(proc / "task", error)) {
-    s.switches += StatusField(task.path() / "status", "voluntary_ctxt_switches") +
-                  StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+    const long switches = StatusField(task.path() / "status", "voluntary_ctxt_switches") +
+                          StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+    s.switches += switches;
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    s.switches_by_thread[name] += switches;
     const double seconds = ScheduledSeconds(task.path());
     precise = precise && seconds >= 0;
     s.cpu_seconds += seconds;
+    s.cpu_by_thread[name] += seconds;
   }
   if (!precise) s.cpu_seconds = TickSeconds(proc);
   s.peak_kb = StatusField(proc / "status", "VmHWM");

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include <cstdio>
 
 #include "platform/beat_time.h"
@@ -75,7 +77,7 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
   }
 }
 
-int Run(tk::TForm& form, Window& window) {
+int Run(tk::TForm& form, Window& window, BeatTrace trace) {
   // Beats count from here; the form's clock may already stand past 0.
   const tk::Beat origin = form.Now();
   const Uint64 start = SDL_GetTicks64();
@@ -111,6 +113,10 @@ int Run(tk::TForm& form, Window& window) {
     // trip to the display, so only then.
     if (window_news) window.SettlePosition();
     form.Tick(beat);
+    if (trace != nullptr) {
+      trace(beat, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch()).count());
+    }
     window.Present(form);
   }
 }

@@ -1,6 +1,7 @@
 // The message loop: real time and SDL events in, clock beats, input and painting out.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/sdl/window.h"
@@ -23,6 +24,9 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input);
 // Runs the form until its window is closed; returns the program's exit status: 1, after
 // one line on stderr, when the window cannot show the first frame. Each wake-up handles
 // every pending event, then the beat's ticks, then draws what changed.
-int Run(tk::TForm& form, Window& window);
+// trace, when set, hears of every beat's ticks as they run: the beat and the monotonic
+// clock's nanoseconds (the benchmark's traced build; the game itself sets none).
+using BeatTrace = void (*)(tk::Beat beat, std::int64_t monotonic_ns);
+int Run(tk::TForm& form, Window& window, BeatTrace trace = nullptr);
 
 }  // namespace platform

@@ -13,6 +13,7 @@ class PrivateXvfb {
   // throws if it does not come up.
   explicit PrivateXvfb(const std::string& screen_size = "1280x1024");
   const std::string& Display() const { return display_; }  // ":N"
+  pid_t Pid() const { return server_.Pid(); }  // the server's own process, for its CPU
 
  private:
   ChildProcess server_;
