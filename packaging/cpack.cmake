@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://telvarn.example/kavix)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The displays draw their Russian texts in whatever font fontconfig offers with
-# Cyrillic: any of these has it, and Comic Neue comes closest to the designed face.
+# Cyrillic: any of these has it. Comic Neue comes closest to the designed face, and
+# PT Sans is the bold Cyrillic face the displays fall back to for its width.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-liberation2 | fonts-freefont-ttf")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-paratype")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The source tarball: the tree as committed, without build folders or local tools.
