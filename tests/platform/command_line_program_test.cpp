@@ -6,13 +6,13 @@
 #include <string>
 
 #include "game/credits.h"
-#include "tests/platform/child_process.h"
+#include "harness/process.h"
 
 namespace {
 
-using platform_test::EnvChanges;
-using platform_test::Finished;
-using platform_test::RunToEnd;
+using e2e::EnvChanges;
+using e2e::Finished;
+using e2e::RunToEnd;
 
 const std::optional<std::string> kUnset;
 // No display of any kind: only an answer that comes before the window can succeed.

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "platform/sdl/sdl_session.h"
-#include "tests/platform/child_process.h"
+#include "harness/process.h"
 
 namespace {
 
 using platform::SdlSession;
-using platform_test::EnvChanges;
-using platform_test::RunToEnd;
-using platform_test::ScopedEnv;
+using e2e::EnvChanges;
+using e2e::RunToEnd;
+using e2e::ScopedEnv;
 
 // A display number nobody serves.
 std::string DeadDisplay() {
@@ -57,7 +57,7 @@ TEST(Program, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
   if (stat(program.c_str(), &st) != 0) GTEST_SKIP() << "the game is not built: " << program;
   for (const NoDisplayCase& c : NoDisplayCases()) {
     SCOPED_TRACE(c.name);
-    const platform_test::Finished run = RunToEnd({program}, c.env, 20000);
+    const e2e::Finished run = RunToEnd({program}, c.env, 20000);
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.out, "");
     const std::string prefix = "kavix: cannot open the display: ";

@@ -17,8 +17,9 @@
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/x11_shm_presenter.h"
+#include "harness/x_client.h"
 #include "harness/xvfb.h"
-#include "tests/platform/child_process.h"
+#include "harness/process.h"
 #include "tests/platform/x11_id.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-using platform_test::RunToEnd;
+using e2e::RunToEnd;
 
 constexpr int kWidth = 585;
 constexpr int kHeight = 503;
@@ -75,13 +76,15 @@ class RealWindow : public testing::Test {
     } catch (const std::exception& e) {
       FAIL() << e.what();
     }
-    env_ = std::make_unique<platform_test::ScopedEnv>(platform_test::EnvChanges{
+    env_ = std::make_unique<e2e::ScopedEnv>(e2e::EnvChanges{
         {"DISPLAY", xvfb_->Display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+    x_ = std::make_unique<e2e::XClient>(xvfb_->Display());
     sdl_ = std::make_unique<platform::SdlSession>("Kavix by Telvarn");
     ASSERT_TRUE(sdl_->VideoUp()) << sdl_->VideoError();
   }
   static void TearDownTestSuite() {
     sdl_.reset();
+    x_.reset();
     env_.reset();
     xvfb_.reset();
   }
@@ -91,19 +94,26 @@ class RealWindow : public testing::Test {
 
   // What the X server shows in the playfield's area of the screen, as 0x00RRGGBB.
   static tk::TBitmap ScreenPixels(int x, int y) {
-    const std::string crop = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "+" + std::to_string(x) +
-                             "+" + std::to_string(y);
-    const auto shot = RunToEnd({"import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"}, {}, 20000);
+    const e2e::Image shot = x_->CaptureScreen({x, y, kWidth, kHeight});
     tk::TBitmap pixels(kWidth, kHeight);
-    if (shot.out.size() != pixels.pixels.size() * 3) {
-      ADD_FAILURE() << "import gave " << shot.out.size() << " bytes: " << shot.err;
+    if (shot.Width() != kWidth || shot.Height() != kHeight) {
+      ADD_FAILURE() << "the screen gave a picture of " << shot.Width() << "x" << shot.Height();
       return pixels;
     }
-    for (size_t i = 0; i < pixels.pixels.size(); ++i) {
-      const auto* p = reinterpret_cast<const unsigned char*>(shot.out.data()) + i * 3;
-      pixels.pixels[i] = tk::Rgb(p[0], p[1], p[2]);
+    for (int py = 0; py < kHeight; ++py) {
+      for (int px = 0; px < kWidth; ++px) {
+        const e2e::Rgb c = shot.At(px, py);
+        pixels.At(px, py) = tk::Rgb(c.r, c.g, c.b);
+      }
     }
     return pixels;
+  }
+
+  // A real click at a point of the screen, through XTEST.
+  static void ClickScreen(int x, int y) {
+    x_->MoveToScreen(x, y);
+    x_->Press();
+    x_->Release();
   }
 
   static std::string Xprop(SDL_Window* window, const char* property) {
@@ -117,7 +127,8 @@ class RealWindow : public testing::Test {
 
  private:
   static inline std::unique_ptr<e2e::PrivateXvfb> xvfb_;
-  static inline std::unique_ptr<platform_test::ScopedEnv> env_;
+  static inline std::unique_ptr<e2e::XClient> x_;  // the test's own connection: pictures, input
+  static inline std::unique_ptr<e2e::ScopedEnv> env_;
   static inline std::unique_ptr<platform::SdlSession> sdl_;
 };
 
@@ -219,8 +230,7 @@ TEST_F(RealWindow, AClickThatComesWithTheFocusIsNotDropped) {
   ASSERT_TRUE(window.Ok()) << window.Error();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   window.Show();
-  const auto click = RunToEnd({"xdotool", "mousemove", "400", "150", "click", "1"}, {}, 10000);
-  ASSERT_EQ(click.exit_status, 0) << click.err;
+  ClickScreen(400, 150);
   bool focused = false;
   std::vector<tk::Point> presses;
   for (int attempt = 0; attempt < 100 && presses.empty(); ++attempt) {
@@ -334,7 +344,7 @@ TEST_F(RealWindow, ASleepingLoopWakesForInputFromTheServer) {
   std::atomic<bool> done{false};
   std::thread input([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    RunToEnd({"xdotool", "mousemove", std::to_string(x + 110), std::to_string(y + 60), "click", "1"}, {}, 10000);
+    ClickScreen(x + 110, y + 60);
     for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!done) {
       SDL_Event quit{};

@@ -2,6 +2,7 @@
 #include "harness/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,11 +29,16 @@ pid_t Spawn(const SpawnOptions& options) {
     // single-threaded at this point, so setenv is safe enough.
     for (const std::string& name : options.unset) unsetenv(name.c_str());
     for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
-    const char* out = options.output_file.empty() ? "/dev/null" : options.output_file.c_str();
-    const int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-      dup2(fd, STDOUT_FILENO);
-      dup2(fd, STDERR_FILENO);
+    if (options.out_fd >= 0 || options.err_fd >= 0) {
+      if (options.out_fd >= 0) dup2(options.out_fd, STDOUT_FILENO);
+      if (options.err_fd >= 0) dup2(options.err_fd, STDERR_FILENO);
+    } else {
+      const char* out = options.output_file.empty() ? "/dev/null" : options.output_file.c_str();
+      const int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (fd >= 0) {
+        dup2(fd, STDOUT_FILENO);
+        dup2(fd, STDERR_FILENO);
+      }
     }
     const int null_in = open("/dev/null", O_RDONLY);
     if (null_in >= 0) dup2(null_in, STDIN_FILENO);
@@ -100,5 +106,94 @@ void ChildProcess::End() {
   reaped_ = false;
   pid_ = -1;
 }
+
+namespace {
+
+void ApplyEnv(const EnvChanges& env) {
+  for (const auto& [name, value] : env) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+}
+
+}  // namespace
+
+Finished RunToEnd(const std::vector<std::string>& argv, const EnvChanges& env, int timeout_ms) {
+  using SteadyClock = std::chrono::steady_clock;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeout_ms);
+  const auto ms_left = [&] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+  };
+  int out_pipe[2], err_pipe[2];
+  if (pipe2(out_pipe, O_CLOEXEC) != 0) return {};
+  if (pipe2(err_pipe, O_CLOEXEC) != 0) {
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    return {};
+  }
+  SpawnOptions options;
+  options.argv = argv;
+  for (const auto& [name, value] : env) {
+    if (value) {
+      options.env[name] = *value;
+    } else {
+      options.unset.push_back(name);
+    }
+  }
+  options.out_fd = out_pipe[1];
+  options.err_fd = err_pipe[1];
+  Finished result;
+  pid_t pid = -1;
+  try {
+    pid = Spawn(options);
+  } catch (const std::exception&) {
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open_pipes = 2;
+  while (pid > 0 && open_pipes > 0 && ms_left() > 0) {
+    if (poll(fds, 2, ms_left()) <= 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+      }
+    }
+  }
+  for (const pollfd& p : fds) {
+    if (p.fd >= 0) close(p.fd);
+  }
+  if (pid <= 0) return result;
+  int status = 0;
+  if (!WaitForExit(pid, std::chrono::milliseconds(ms_left()), &status)) {
+    kill(pid, SIGKILL);
+    WaitForExit(pid, std::chrono::seconds(5));
+    return result;
+  }
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+ScopedEnv::ScopedEnv(const EnvChanges& changes) {
+  for (const auto& [name, value] : changes) {
+    const char* old = std::getenv(name.c_str());
+    saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+  }
+  ApplyEnv(changes);
+}
+
+ScopedEnv::~ScopedEnv() { ApplyEnv(saved_); }
 
 }  // namespace e2e

@@ -1,10 +1,12 @@
-// Child processes of the tests: start one with extra environment, stop, resume and end it.
+// Child processes of every test suite: start one with extra environment, stop, resume and
+// end it, or run one to its end and keep what it printed.
 #pragma once
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct SpawnOptions {
   std::map<std::string, std::string> env;       // set on top of the test's own environment
   std::vector<std::string> unset;               // taken out of it
   std::string output_file;                      // stdout and stderr go here ("" = /dev/null)
+  int out_fd = -1, err_fd = -1;                 // or onto these, in place of the file
   std::vector<int> keep_fds;                    // descriptors the child inherits
   std::string work_dir;                         // where it starts ("" = here)
 };
@@ -27,6 +30,32 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int* status = nul
 
 // Asks the child to end, then kills it if it lingers; reaps it either way.
 void EndProcess(pid_t pid);
+
+// What a program run to its end left.
+struct Finished {
+  int exit_status = -1;  // -1: killed by a signal, or it ran past its time and was killed
+  std::string out;
+  std::string err;
+};
+
+// Environment changes: a value sets the variable, nullopt takes it out.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+// Runs argv (looked up on PATH) to its end with env applied, keeping its output; kills it
+// after timeout_ms.
+Finished RunToEnd(const std::vector<std::string>& argv, const EnvChanges& env, int timeout_ms);
+
+// Sets or takes out environment variables of the test itself for the object's life.
+class ScopedEnv {
+ public:
+  explicit ScopedEnv(const EnvChanges& changes);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  EnvChanges saved_;
+};
 
 // A child that ends with its owner.
 class ChildProcess {

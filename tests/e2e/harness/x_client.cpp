@@ -198,11 +198,16 @@ std::vector<int> XClient::IconSizes(XWindow w) {
   return sizes;
 }
 
-Image XClient::Capture(XWindow w) {
-  const int width = ClientWidth(w), height = ClientHeight(w);
+Image XClient::Capture(XWindow w) { return CaptureArea(w, 0, 0, ClientWidth(w), ClientHeight(w)); }
+
+Image XClient::CaptureScreen(const Rect& r) {
+  return CaptureArea(DefaultRootWindow(display_), r.x, r.y, r.w, r.h);
+}
+
+Image XClient::CaptureArea(XWindow w, int left, int top, int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  XImage* x = XGetImage(display_, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                        ZPixmap);
+  XImage* x = XGetImage(display_, w, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                        AllPlanes, ZPixmap);
   if (x == nullptr) return {};
   Image image(width, height);
   const bool fast = x->bits_per_pixel == 32 && x->red_mask == 0xff0000 && x->green_mask == 0xff00 &&

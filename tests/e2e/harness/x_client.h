@@ -55,6 +55,8 @@ class XClient {
 
   // The whole client area; an empty image if the window cannot be read.
   Image Capture(XWindow w);
+  // What the screen shows in r, whichever windows lie there.
+  Image CaptureScreen(const Rect& r);
   CursorShot Cursor();
 
   // Real input through XTEST, at client coordinates of w.
@@ -73,6 +75,7 @@ class XClient {
 
  private:
   void ScreenOrigin(XWindow w, int* x, int* y);
+  Image CaptureArea(XWindow w, int x, int y, int width, int height);
 
   _XDisplay* display_ = nullptr;
 };
