@@ -1,0 +1,18 @@
+// Getting the bytes of a sound file on Windows without ever waiting on the file system:
+// only a regular file on a disk, of a sane size, that passes the shared WAV check.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/wav_gate.h"
+
+namespace platform {
+
+// The whole file at path (UTF-8) if it is a file on a disk (never a folder, a pipe or a
+// device) that holds a well-formed WAV of at most kMaxSoundFileBytes.
+std::optional<std::vector<std::uint8_t>> ReadWavFile(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The game's one window on Windows: made from the form's design, fed from its
+// framebuffer with the damaged rectangles only, and the place where window messages
+// become toolkit input.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "toolkit/form.h"
+
+namespace platform {
+
+class Win32Cursors;
+class Win32Tooltip;
+
+class Window {
+ public:
+  // A fixed-size window (system menu, minimise, close; no maximise) with the form's client
+  // size times the monitor's whole scale factor, caption and icon, not yet shown.
+  Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool Ok() const { return hwnd_ != nullptr; }
+  const std::string& Error() const { return error_; }
+  HWND Handle() const { return hwnd_; }
+  int Scale() const { return scale_; }
+
+  void Show();
+  // Paints what the form has marked and copies only those rectangles to the screen.
+  void Present();
+  // Whether the window has been closed (WM_DESTROY came).
+  bool Closed() const { return closed_; }
+  // What runs on each beat while the system's own loop has the thread (a drag of the
+  // window, its system menu open).
+  void WhileModal(std::function<void()> beat) { while_modal_ = std::move(beat); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  void Button(tk::MouseButton button, bool down, LPARAM l);
+  tk::Point ClientPoint(LPARAM l) const;
+  void Blit(HDC dc, const tk::Rect& r);
+  void SetScale(int scale);
+  SIZE OuterSize() const;
+
+  tk::TForm& form_;
+  Win32Cursors& cursors_;
+  Win32Tooltip& tooltip_;
+  HWND hwnd_ = nullptr;
+  HICON big_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  std::string error_;
+  int scale_ = 1;
+  int buttons_held_ = 0;     // while any is held the mouse is captured
+  bool tracking_leave_ = false;
+  bool closed_ = false;
+  std::function<void()> while_modal_;
+};
+
+// The whole factor the playfield is enlarged by on a monitor of dpi dots per inch.
+int WholeScale(int dpi);
+
+}  // namespace platform
