@@ -47,24 +47,30 @@ int Run(tk::TForm& form, Window& window) {
   // Beats count from here; the form's clock may already stand past 0.
   const tk::Beat origin = form.Now();
   const Stopwatch clock;
-  const auto beat_now = [&] {
-    form.Tick(BeatAt(origin, clock.ElapsedMs()));
+  // While the system's own loop runs (a drag, the system menu), its window timer wakes
+  // the game instead: the same catching up, ticks and painting as a wake here.
+  window.WhileModal([&] {
+    const tk::Beat beat = BeatAt(origin, clock.ElapsedMs());
+    form.CatchUp(beat, form.NextWake());
+    form.Tick(beat);
     window.Present();
-  };
-  window.WhileModal(beat_now);
+  });
   form.Tick(origin);  // the clocks the form started count from the loop's first beat
   form.InvalidateAll();
   window.Present();
   for (;;) {
-    // A stall is not made up here: the clock ticks each due timer once, however many
-    // beats have gone by.
-    const int timeout = WaitTimeoutMs(origin, form.NextDue(), clock.ElapsedMs());
+    // Sleep until the next beat whose ticks may show, or the next message. Ticks that
+    // change nothing in view run at the next wake-up, before its input; a stall is not
+    // made up: the clock ticks each due timer once, however many beats have gone by.
+    const std::optional<tk::Beat> wake = form.NextWake();
+    const int timeout = WaitTimeoutMs(origin, wake, clock.ElapsedMs());
     if (timeout != 0) {
       MsgWaitForMultipleObjectsEx(0, nullptr, timeout == kWaitForever ? INFINITE : static_cast<DWORD>(timeout),
                                   QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
-    // The beat this wake belongs to: its messages first, then its ticks.
+    // The beat this wake belongs to: the unseen beats before it, its messages, its ticks.
     const tk::Beat beat = BeatAt(origin, clock.ElapsedMs());
+    form.CatchUp(beat, wake);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) return static_cast<int>(message.wParam);

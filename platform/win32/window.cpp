@@ -3,6 +3,9 @@
 
 #include <windowsx.h>
 
+#include <cstdlib>
+
+#include "platform/scale_factor.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_cursors.h"
 #include "platform/win32/win32_tooltip.h"
@@ -12,7 +15,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int kDesignDpi = 96;
 constexpr UINT_PTR kModalTimer = 1;
 
 // Coordinates below zero (a captured mouse left of the window) round towards minus
@@ -39,7 +41,21 @@ BITMAPINFO RowsInfo(const tk::TBitmap& frame, int rows) {
 
 }  // namespace
 
-int WholeScale(int dpi) { return dpi >= kDesignDpi ? dpi / kDesignDpi : 1; }
+int Window::ScaleFor(HMONITOR monitor, int dpi) const {
+  ScaleRequest request;
+  request.desktop = ScaleForDpi(dpi);
+  request.user = ParseScale(std::getenv("KAVIX_SCALE"));
+  request.client = Extent{form_.ClientWidth(), form_.ClientHeight()};
+  RECT outer{0, 0, request.client.width, request.client.height};
+  AdjustWindowRectExForDpi(&outer, kStyle, FALSE, 0, kDesignDpi);
+  request.frame = Extent{outer.right - outer.left - request.client.width, outer.bottom - outer.top - request.client.height};
+  MONITORINFO about{};
+  about.cbSize = sizeof(about);
+  if (GetMonitorInfoW(monitor, &about)) {
+    request.usable = Extent{about.rcWork.right - about.rcWork.left, about.rcWork.bottom - about.rcWork.top};
+  }
+  return ChooseScale(request);
+}
 
 Window::Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
     : form_(form), cursors_(cursors), tooltip_(tooltip) {
@@ -66,7 +82,7 @@ Window::Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
       get(monitor, 0 /* MDT_EFFECTIVE_DPI */, &dpi_x, &dpi_y);
     }
   }
-  scale_ = WholeScale(static_cast<int>(dpi_x));
+  scale_ = ScaleFor(monitor, static_cast<int>(dpi_x));
   cursors_.SetScale(scale_);
   tooltip_.SetScale(scale_);
 
@@ -219,7 +235,7 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_DPICHANGED: {
-      SetScale(WholeScale(HIWORD(w)));
+      SetScale(ScaleFor(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), HIWORD(w)));
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       const SIZE outer = OuterSize();
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);

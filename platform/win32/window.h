@@ -45,6 +45,9 @@ class Window {
   tk::Point ClientPoint(LPARAM l) const;
   void Blit(HDC dc, const tk::Rect& r);
   void SetScale(int scale);
+  // The whole factor for a monitor of dpi dots per inch: the shared rule over the
+  // desktop's density, KAVIX_SCALE and the monitor's work area.
+  int ScaleFor(HMONITOR monitor, int dpi) const;
   SIZE OuterSize() const;
 
   tk::TForm& form_;
@@ -60,8 +63,5 @@ class Window {
   bool closed_ = false;
   std::function<void()> while_modal_;
 };
-
-// The whole factor the playfield is enlarged by on a monitor of dpi dots per inch.
-int WholeScale(int dpi);
 
 }  // namespace platform

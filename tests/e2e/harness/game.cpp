@@ -23,7 +23,8 @@ void CopyGameInto(const std::filesystem::path& folder, bool with_sounds) {
 
 RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup& setup) : x_(x), setup_(setup) {
   SpawnOptions options;
-  options.argv = {(setup.folder / "kavix").string()};
+  options.argv = setup.launcher;
+  options.argv.push_back((setup.folder / setup.executable).string());
   std::string path = setup.path_prefix;
   if (const char* inherited = std::getenv("PATH")) path += (path.empty() ? "" : ":") + std::string(inherited);
   if (!setup.audio_file.empty()) audio_ = std::make_unique<DiskAudioRecorder>(setup.audio_file);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harness/disk_recorder.h"
 #include "harness/image.h"
@@ -25,7 +26,9 @@ std::filesystem::path SourceFolder();
 void CopyGameInto(const std::filesystem::path& folder, bool with_sounds);
 
 struct GameSetup {
-  std::filesystem::path folder = BuiltGameFolder();  // holds the executable "kavix"
+  std::filesystem::path folder = BuiltGameFolder();  // holds the executable
+  std::string executable = "kavix";                  // its file name in folder
+  std::vector<std::string> launcher;                 // started through this (say, wine)
   std::filesystem::path work_dir;                    // where it starts ("" = the tests' own)
   std::filesystem::path audio_file;                  // SDL's disk audio output
   std::filesystem::path log_file;                    // its stdout and stderr
@@ -50,6 +53,8 @@ class RunningGame {
   // game that divides its mouse positions down (and does not round them) takes as (x, y).
   void MoveTo(int x, int y);
   void Click(int x, int y);
+  // Waits for the game to end by itself; true (and its wait status) if it did in time.
+  bool WaitForEnd(std::chrono::milliseconds timeout, int* status) { return process_.WaitForEnd(timeout, status); }
   void Stop();      // SIGSTOP
   void Continue();  // SIGCONT
   std::string Log() const;

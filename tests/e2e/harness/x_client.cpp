@@ -270,6 +270,18 @@ void XClient::Click(XWindow w, int x, int y) {
   Release();
 }
 
+void XClient::RequestClose(XWindow w) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = w;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, w, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
 XWindow XClient::MakeWindowWithCursor(int x, int y, unsigned int font_shape) {
   XSetWindowAttributes a;
   a.cursor = XCreateFontCursor(display_, font_shape);

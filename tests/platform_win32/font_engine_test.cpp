@@ -1,0 +1,60 @@
+// Text through GDI: the displays' Russian texts come out whole in a face that has their
+// glyphs, whatever family is asked for, with the baseline where the face puts it.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/gdi_font_engine.h"
+
+namespace {
+
+const char* const kTime = "\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F :  50";  // "Время :  50"
+
+int InkedColumns(const tk::TextMask& mask) {
+  int columns = 0;
+  for (int x = 0; x < mask.width; ++x) {
+    bool inked = false;
+    for (int y = 0; y < mask.height && !inked; ++y) inked = mask.coverage[static_cast<std::size_t>(y) * mask.width + x] > 64;
+    columns += inked;
+  }
+  return columns;
+}
+
+TEST(GdiFontEngine, CyrillicTextRendersInAFaceThatHasItsGlyphs) {
+  platform::GdiFontEngine fonts;
+  for (const char* family : {"Comic Sans MS", "MS Sans Serif", "No Such Family At All"}) {
+    const tk::FontSpec font{family, 11, true};
+    EXPECT_FALSE(fonts.FaceFor(font, kTime).empty()) << family;
+    const tk::TextMask mask = fonts.Render(font, kTime);
+    ASSERT_GT(mask.width, 0) << family;
+    ASSERT_EQ(mask.coverage.size(), static_cast<std::size_t>(mask.width) * mask.height);
+    EXPECT_GT(mask.ascent, 0);
+    EXPECT_LE(mask.ascent, mask.height);
+    // Every letter leaves ink: far more inked columns than the two blanks leave out.
+    EXPECT_GT(InkedColumns(mask), mask.width / 2) << family;
+  }
+}
+
+TEST(GdiFontEngine, TheSameRequestGivesTheSameMaskAndBoldIsHeavier) {
+  platform::GdiFontEngine fonts;
+  const tk::FontSpec regular{"Tahoma", 11, false};
+  const tk::FontSpec bold{"Tahoma", 11, true};
+  const tk::TextMask a = fonts.Render(regular, kTime);
+  const tk::TextMask b = fonts.Render(regular, kTime);
+  EXPECT_EQ(a.coverage, b.coverage);
+  const auto ink = [](const tk::TextMask& m) {
+    long sum = 0;
+    for (std::uint8_t c : m.coverage) sum += c;
+    return sum;
+  };
+  EXPECT_GT(ink(fonts.Render(bold, kTime)), ink(a));
+}
+
+TEST(GdiFontEngine, EmptyTextGivesAnEmptyMask) {
+  platform::GdiFontEngine fonts;
+  const tk::TextMask mask = fonts.Render(tk::FontSpec{"Tahoma", 11, false}, "");
+  EXPECT_EQ(mask.width, 0);
+  EXPECT_TRUE(mask.coverage.empty());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+# The suites built for Windows: the toolkit, assets and game suites (all of them that
+# need nothing but the game's own libraries), the platform-free pieces of platform/, and
+# the Win32 platform's own tests. ctest runs each program through wine
+# (CMAKE_CROSSCOMPILING_EMULATOR); one test per program, since every start of wine costs
+# a second or so, and each program reports its cases itself.
+set(KAVIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "googletest's sources, built here for Windows")
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${KAVIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Tests that need the Linux desktop, fork() or libjpeg and libpng to write fixtures stay
+# in the Linux suites.
+set(KAVIX_LINUX_ONLY_TESTS
+  assets/beside_test.cpp assets/desktop_icons_test.cpp assets/format_test.cpp assets/jpeg_test.cpp)
+
+function(kavix_windows_suite name)
+  cmake_parse_arguments(SUITE "" "" "FOLDERS;FILES;LINK" ${ARGN})
+  set(sources ${SUITE_FILES})
+  foreach(folder IN LISTS SUITE_FOLDERS)
+    file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(REMOVE_ITEM sources ${KAVIX_LINUX_ONLY_TESTS})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${SUITE_LINK} gtest gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    KAVIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KAVIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600)
+endfunction()
+
+kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit kavix_platform)
+kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform)
+kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform)
+kavix_windows_suite(platform_tests FOLDERS platform_win32
+  FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform)
