@@ -8,10 +8,11 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KAVIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# Tests that need the Linux desktop, fork() or libjpeg and libpng to write fixtures stay
-# in the Linux suites.
+# Tests that need the Linux desktop, fork(), fontconfig, or libjpeg and libpng to write
+# fixtures stay in the Linux suites.
 set(KAVIX_LINUX_ONLY_TESTS
-  assets/beside_test.cpp assets/desktop_icons_test.cpp assets/format_test.cpp assets/jpeg_test.cpp)
+  assets/beside_test.cpp assets/desktop_icons_test.cpp assets/format_test.cpp assets/jpeg_test.cpp
+  game/display_fonts_test.cpp)
 
 function(kavix_windows_suite name)
   cmake_parse_arguments(SUITE "" "" "FOLDERS;FILES;LINK" ${ARGN})
@@ -35,3 +36,9 @@ kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform
 kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform)
 kavix_windows_suite(platform_tests FOLDERS platform_win32
   FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform)
+
+# The game is one file: it may import Windows' own DLLs only.
+add_test(NAME kavix_needs_no_dll_beside_it
+  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kavix>
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_imports.cmake)
+set_tests_properties(kavix_needs_no_dll_beside_it PROPERTIES LABELS windows)

@@ -27,6 +27,11 @@ bool HasEveryGlyph(HDC dc, const std::wstring& text) {
   return true;
 }
 
+std::wstring FaceName(HDC dc) {
+  wchar_t name[LF_FACESIZE] = {};
+  return GetTextFaceW(dc, LF_FACESIZE, name) > 0 ? std::wstring(name) : std::wstring();
+}
+
 }  // namespace
 
 GdiFontEngine::GdiFontEngine() : dc_(CreateCompatibleDC(nullptr)) {}
@@ -48,41 +53,65 @@ HFONT GdiFontEngine::Open(const std::wstring& family, int pixel_height, bool bol
   return font;
 }
 
-HFONT GdiFontEngine::Choose(const tk::FontSpec& font, const std::wstring& text) {
-  if (dc_ == nullptr) return nullptr;
+std::vector<std::wstring> GdiFontEngine::Candidates(const tk::FontSpec& font, const std::wstring& text) {
   std::vector<std::wstring> families{Widen(font.family)};
   for (const wchar_t* fallback : kFallbacks) families.emplace_back(fallback);
+  std::vector<std::wstring> chosen, faces;
   for (const std::wstring& family : families) {
-    HFONT chosen = Open(family, font.pixel_height, font.bold);
-    if (chosen == nullptr) continue;
-    SelectObject(dc_, chosen);
-    if (HasEveryGlyph(dc_, text)) return chosen;
+    HFONT opened = Open(family, font.pixel_height, font.bold);
+    if (opened == nullptr || dc_ == nullptr) continue;
+    SelectObject(dc_, opened);
+    const std::wstring face = FaceName(dc_);
+    if (std::find(faces.begin(), faces.end(), face) != faces.end() || !HasEveryGlyph(dc_, text)) continue;
+    faces.push_back(face);
+    chosen.push_back(family);
   }
-  return nullptr;
+  return chosen;
 }
 
-std::wstring GdiFontEngine::FaceFor(const tk::FontSpec& font, const std::string& utf8) {
-  if (Choose(font, Widen(utf8)) == nullptr) return std::wstring();
-  wchar_t name[LF_FACESIZE] = {};
-  if (GetTextFaceW(dc_, LF_FACESIZE, name) == 0) return std::wstring();
-  return name;
-}
-
-tk::TextMask GdiFontEngine::Render(const tk::FontSpec& font, const std::string& utf8) {
-  tk::TextMask mask;
-  const std::wstring text = Widen(utf8);
-  if (text.empty() || Choose(font, text) == nullptr) return mask;
+std::optional<tk::TextExtent> GdiFontEngine::Measure(const std::wstring& family, int pixel_height, bool bold,
+                                                     const std::wstring& text) {
+  HFONT opened = Open(family, pixel_height, bold);
+  if (opened == nullptr || dc_ == nullptr) return std::nullopt;
+  SelectObject(dc_, opened);
   TEXTMETRICW metrics{};
   SIZE extent{};
   if (!GetTextMetricsW(dc_, &metrics) ||
       !GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent)) {
-    return mask;
+    return std::nullopt;
   }
   // Bold and slanted glyphs reach past their advance; the last one's overhang is kept.
   ABC last{};
   const int overhang = GetCharABCWidthsW(dc_, text.back(), text.back(), &last) && last.abcC < 0 ? -last.abcC : 0;
-  const int width = static_cast<int>(extent.cx) + overhang + static_cast<int>(metrics.tmOverhang);
-  const int height = static_cast<int>(metrics.tmHeight);
+  return tk::TextExtent{static_cast<int>(extent.cx) + overhang + static_cast<int>(metrics.tmOverhang),
+                        static_cast<int>(metrics.tmHeight)};
+}
+
+std::optional<GdiFontEngine::Choice> GdiFontEngine::ChoiceFor(const tk::FontSpec& font, const std::string& utf8,
+                                                              tk::TextRoom room) {
+  const std::wstring text = Widen(utf8);
+  if (text.empty()) return std::nullopt;
+  const std::vector<std::wstring> families = Candidates(font, text);
+  const std::optional<tk::FitChoice> fit =
+      tk::FitText(static_cast<int>(families.size()), font.pixel_height, room,
+                  [&](int c, int px) { return Measure(families[static_cast<std::size_t>(c)], px, font.bold, text); });
+  if (!fit) return std::nullopt;
+  const std::wstring& family = families[static_cast<std::size_t>(fit->candidate)];
+  SelectObject(dc_, Open(family, fit->pixel_height, font.bold));
+  return Choice{FaceName(dc_), fit->pixel_height};
+}
+
+tk::TextMask GdiFontEngine::Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) {
+  tk::TextMask mask;
+  const std::wstring text = Widen(utf8);
+  const std::optional<Choice> choice = ChoiceFor(font, utf8, room);
+  if (!choice) return mask;
+  // ChoiceFor leaves the chosen font selected.
+  const std::optional<tk::TextExtent> extent = Measure(choice->face, choice->pixel_height, font.bold, text);
+  TEXTMETRICW metrics{};
+  if (!extent || !GetTextMetricsW(dc_, &metrics)) return mask;
+  const int width = extent->width;
+  const int height = extent->height;
   if (width <= 0 || height <= 0) return mask;
 
   BITMAPINFO info{};

@@ -5,10 +5,13 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "toolkit/font.h"
+#include "toolkit/text_fit.h"
 
 namespace platform {
 
@@ -19,17 +22,26 @@ class GdiFontEngine : public tk::FontEngine {
   GdiFontEngine(const GdiFontEngine&) = delete;
   GdiFontEngine& operator=(const GdiFontEngine&) = delete;
 
-  // The text's coverage with ascent at the face's baseline, in the first family (the
-  // requested one, then the fallbacks) that has every glyph of the text.
-  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8) override;
+  // The text's coverage with ascent at the face's baseline. The candidates are the faces
+  // that have every glyph of the text (the family asked for, then the fallbacks); the
+  // shared fit rule picks the face and size that fit room.
+  tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) override;
 
-  // The face name GDI actually gives for font and text (tests).
-  std::wstring FaceFor(const tk::FontSpec& font, const std::string& utf8);
+  // The face name and pixel size Render draws this text with (tests).
+  struct Choice {
+    std::wstring face;
+    int pixel_height = 0;
+  };
+  std::optional<Choice> ChoiceFor(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room);
 
  private:
   HFONT Open(const std::wstring& family, int pixel_height, bool bold);
-  // The first font that has all of text's glyphs, selected into dc_; nullptr if none has.
-  HFONT Choose(const tk::FontSpec& font, const std::wstring& text);
+  // The faces, by the family that asks for them, that have every glyph of text; each face
+  // once, however many families GDI maps onto it.
+  std::vector<std::wstring> Candidates(const tk::FontSpec& font, const std::wstring& text);
+  // The size of text's mask in family at pixel_height, with the font left selected in dc_.
+  std::optional<tk::TextExtent> Measure(const std::wstring& family, int pixel_height, bool bold,
+                                        const std::wstring& text);
 
   HDC dc_ = nullptr;
   std::map<std::tuple<std::wstring, int, bool>, HFONT> open_;

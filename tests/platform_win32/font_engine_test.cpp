@@ -24,8 +24,8 @@ TEST(GdiFontEngine, CyrillicTextRendersInAFaceThatHasItsGlyphs) {
   platform::GdiFontEngine fonts;
   for (const char* family : {"Comic Sans MS", "MS Sans Serif", "No Such Family At All"}) {
     const tk::FontSpec font{family, 11, true};
-    EXPECT_FALSE(fonts.FaceFor(font, kTime).empty()) << family;
-    const tk::TextMask mask = fonts.Render(font, kTime);
+    EXPECT_FALSE(fonts.ChoiceFor(font, kTime, {})->face.empty()) << family;
+    const tk::TextMask mask = fonts.Render(font, kTime, {});
     ASSERT_GT(mask.width, 0) << family;
     ASSERT_EQ(mask.coverage.size(), static_cast<std::size_t>(mask.width) * mask.height);
     EXPECT_GT(mask.ascent, 0);
@@ -39,20 +39,37 @@ TEST(GdiFontEngine, TheSameRequestGivesTheSameMaskAndBoldIsHeavier) {
   platform::GdiFontEngine fonts;
   const tk::FontSpec regular{"Tahoma", 11, false};
   const tk::FontSpec bold{"Tahoma", 11, true};
-  const tk::TextMask a = fonts.Render(regular, kTime);
-  const tk::TextMask b = fonts.Render(regular, kTime);
+  const tk::TextMask a = fonts.Render(regular, kTime, {});
+  const tk::TextMask b = fonts.Render(regular, kTime, {});
   EXPECT_EQ(a.coverage, b.coverage);
   const auto ink = [](const tk::TextMask& m) {
     long sum = 0;
     for (std::uint8_t c : m.coverage) sum += c;
     return sum;
   };
-  EXPECT_GT(ink(fonts.Render(bold, kTime)), ink(a));
+  EXPECT_GT(ink(fonts.Render(bold, kTime, {})), ink(a));
+}
+
+// A count too wide for a display's room comes in another face or a smaller size, and
+// its mask fits the room whole.
+TEST(GdiFontEngine, TextTooWideForItsRoomComesNarrowerOrSmallerAndFits) {
+  platform::GdiFontEngine fonts;
+  const tk::FontSpec font{"Comic Sans MS", 11, true};
+  const std::string long_count = "\xD0\x9F\xD0\xBE\xD0\xBF\xD0\xB0\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x8F:  123456";
+  const tk::TextMask free = fonts.Render(font, long_count, {});
+  ASSERT_GT(free.width, 40);
+  const tk::TextRoom room{free.width - 12, 0};
+  const tk::TextMask fitted = fonts.Render(font, long_count, room);
+  ASSERT_GT(fitted.width, 0);
+  EXPECT_LE(fitted.width, room.width);
+  const auto choice = fonts.ChoiceFor(font, long_count, room);
+  ASSERT_TRUE(choice);
+  EXPECT_LE(choice->pixel_height, 11);
 }
 
 TEST(GdiFontEngine, EmptyTextGivesAnEmptyMask) {
   platform::GdiFontEngine fonts;
-  const tk::TextMask mask = fonts.Render(tk::FontSpec{"Tahoma", 11, false}, "");
+  const tk::TextMask mask = fonts.Render(tk::FontSpec{"Tahoma", 11, false}, "", {});
   EXPECT_EQ(mask.width, 0);
   EXPECT_TRUE(mask.coverage.empty());
 }
