@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -68,21 +69,26 @@ XClient::~XClient() {
 
 XWindow XClient::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
   const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", False);
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
+  // A top-level window, or with a window manager the child of its frame.
+  std::function<XWindow(Window, int)> search = [&](Window under, int depth) -> XWindow {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     XWindow found = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
-      for (unsigned int i = 0; i < count && found == 0; ++i) {
-        if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i])) {
-          found = children[i];
-        }
+    if (XQueryTree(display_, under, &root, &parent, &children, &count) == 0) return 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+      if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i])) {
+        found = children[i];
+      } else if (depth > 0) {
+        found = search(children[i], depth - 1);
       }
-      if (children != nullptr) XFree(children);
     }
-    if (found != 0) return found;
+    if (children != nullptr) XFree(children);
+    return found;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (const XWindow found = search(DefaultRootWindow(display_), 1)) return found;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < deadline);
   return 0;

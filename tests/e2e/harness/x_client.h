@@ -36,7 +36,8 @@ class XClient {
 
   _XDisplay* Raw() const { return display_; }
 
-  // The viewable top-level window of process pid (_NET_WM_PID), or 0 if none shows up.
+  // The viewable top-level window of process pid (_NET_WM_PID), under a window manager
+  // the one inside its frame; 0 if none shows up.
   XWindow WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout);
   int ClientWidth(XWindow w);
   int ClientHeight(XWindow w);

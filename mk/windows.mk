@@ -1,0 +1,29 @@
+# The Windows game, cross-built with mingw-w64: `make windows` (a static kavix.exe that
+# needs no DLL beside it, with Sound\ in build-windows/), `make windows-zip` (the CPack
+# ZIP), and test-windows: the Windows suites under wine through ctest, then the game under
+# wine on a private X server with a window manager. Wine keeps its prefix in the build
+# folder, so it never touches the user's own, and skips the Mono and Gecko installers.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
+WINE_ENV = WINEPREFIX=$(WINDOWS_DIR)/wineprefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+
+.PHONY: windows windows-zip test-windows
+
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKAVIX_BUILD_TOOLS=OFF -DKAVIX_BUILD_BENCH=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-zip: windows
+	cd $(WINDOWS_BUILD) && cpack -G ZIP
+	cmake -E tar tf $(WINDOWS_BUILD)/package/kavix-*-windows-x64.zip | grep -E '/(kavix\.exe|Sound/[123]\.wav)$$'
+
+test-windows: windows build
+	$(WINE_ENV) ./scripts/with-xvfb.sh sh -c 'wineboot -i && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)'
+	$(WINE_ENV) wineserver -k || true
+	$(WINE_ENV) wineserver -w
+	$(WINE_ENV) KAVIX_WINDOWS_BUILD=$(WINDOWS_DIR) ./$(BUILD)/tests/wine_e2e_tests
+	$(WINE_ENV) wineserver -k || true
+	$(WINE_ENV) wineserver -w
+
+TEST_STEPS += test-windows

@@ -1,0 +1,21 @@
+# Checks that kavix.exe imports nothing but Windows' own DLLs: no compiler runtime, no
+# C++ library, no threads library has to lie beside it. Run as cmake -P with OBJDUMP
+# and EXE set.
+cmake_minimum_required(VERSION 3.20)
+set(system_dlls advapi32 comctl32 gdi32 kernel32 msvcrt ole32 shell32 user32 winmm)
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${EXE}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "${EXE} names no DLL at all; is it an executable?")
+endif()
+foreach(line IN LISTS imports)
+  string(REGEX REPLACE "DLL Name: ([^\n]+)\\.[dD][lL][lL]$" "\\1" name "${line}")
+  string(TOLOWER "${name}" name)
+  if(NOT name IN_LIST system_dlls)
+    message(FATAL_ERROR "${EXE} needs ${line}, which Windows does not ship")
+  endif()
+  message(STATUS "${name}.dll: Windows' own")
+endforeach()
