@@ -8,15 +8,16 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KAVIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# Tests that need the Linux desktop, fork(), fontconfig, or libjpeg and libpng to write
-# fixtures stay in the Linux suites.
+# Tests that need fork(), or libjpeg and libpng to write or read their fixtures, stay in
+# the Linux suites.
 set(KAVIX_LINUX_ONLY_TESTS
   assets/beside_test.cpp assets/desktop_icons_test.cpp assets/format_test.cpp assets/jpeg_test.cpp
-  game/display_fonts_test.cpp)
+  game/golden_frames_test.cpp)
 
 function(kavix_windows_suite name)
   cmake_parse_arguments(SUITE "" "" "FOLDERS;FILES;LINK" ${ARGN})
-  set(sources ${SUITE_FILES})
+  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  list(APPEND sources ${SUITE_FILES})
   foreach(folder IN LISTS SUITE_FOLDERS)
     file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     list(APPEND sources ${found})
@@ -31,9 +32,9 @@ function(kavix_windows_suite name)
   set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600)
 endfunction()
 
-kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit kavix_platform)
+kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit)
 kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform)
-kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform)
+kavix_windows_suite(game_tests FOLDERS game LINK kavix_game)
 kavix_windows_suite(platform_tests FOLDERS platform_win32
   FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform)
 
