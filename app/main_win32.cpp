@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/form1.h"
+#include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/win32/event_loop.h"
 #include "platform/win32/gdi_font_engine.h"
@@ -30,8 +31,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   platform::Win32Shell shell;
   platform::GdiFontEngine fonts;
   platform::Win32Tooltip tooltip;
+  platform::DiskFiles files;
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, platform::ExecutableFolder(), seed});
+  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
 
   platform::Window window(form, cursors, tooltip);
   if (!window.Ok()) return 1;  // no window can exist: nothing to show the player
