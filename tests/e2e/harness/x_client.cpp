@@ -55,6 +55,34 @@ bool Viewable(Display* d, Window w) {
   return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
 }
 
+bool OverrideRedirect(Display* d, Window w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d, w, &a) != 0 && a.override_redirect;
+}
+
+// The viewable top-level windows of process pid (_NET_WM_PID), bottom first; with a
+// window manager, the children of its frames.
+std::vector<Window> WindowsOf(Display* d, pid_t pid) {
+  const Atom wm_pid = XInternAtom(d, "_NET_WM_PID", False);
+  std::vector<Window> found;
+  std::function<void(Window, int)> search = [&](Window under, int depth) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, under, &root, &parent, &children, &count) == 0) return;
+    for (unsigned int i = 0; i < count; ++i) {
+      if (CardinalProperty(d, children[i], wm_pid) == pid && Viewable(d, children[i])) {
+        found.push_back(children[i]);
+      } else if (depth > 0) {
+        search(children[i], depth - 1);
+      }
+    }
+    if (children != nullptr) XFree(children);
+  };
+  search(DefaultRootWindow(d), 1);
+  return found;
+}
+
 }  // namespace
 
 XClient::XClient(const std::string& display) {
@@ -68,52 +96,24 @@ XClient::~XClient() {
 }
 
 XWindow XClient::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
-  const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", False);
-  // A top-level window, or with a window manager the child of its frame.
-  std::function<XWindow(Window, int)> search = [&](Window under, int depth) -> XWindow {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    XWindow found = 0;
-    if (XQueryTree(display_, under, &root, &parent, &children, &count) == 0) return 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-      if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i])) {
-        found = children[i];
-      } else if (depth > 0) {
-        found = search(children[i], depth - 1);
-      }
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-  };
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
-    if (const XWindow found = search(DefaultRootWindow(display_), 1)) return found;
+    // The window manager's own kind of window: not a tooltip that lies over the desktop.
+    for (Window w : WindowsOf(display_, pid)) {
+      if (!OverrideRedirect(display_, w)) return w;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < deadline);
   return 0;
 }
 
 XWindow XClient::TooltipOf(pid_t pid) {
-  const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", False);
   const Atom type = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
   const Atom tooltip = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  XWindow found = 0;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-      XWindowAttributes a;
-      if (CardinalProperty(display_, children[i], wm_pid) == pid && Viewable(display_, children[i]) &&
-          AtomProperty(display_, children[i], type) == tooltip &&
-          XGetWindowAttributes(display_, children[i], &a) != 0 && a.override_redirect) {
-        found = children[i];
-      }
-    }
-    if (children != nullptr) XFree(children);
+  for (Window w : WindowsOf(display_, pid)) {
+    if (AtomProperty(display_, w, type) == tooltip && OverrideRedirect(display_, w)) return w;
   }
-  return found;
+  return 0;
 }
 
 Rect XClient::ScreenRect(XWindow w) {
