@@ -24,3 +24,9 @@ test-web: web build
 	  KAVIX_REFERENCE_FRAME_TOOL=$(CURDIR)/$(BUILD)/tests/web_reference_frame node --test --test-concurrency=1 suite/
 
 TEST_STEPS += test-web
+
+# The browser's benchmark: Chromium's CPU with a game running beside the floor page.
+.PHONY: bench-web
+bench-web: web
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+	node bench/web/run.mjs $(WEB_BUILD)/site

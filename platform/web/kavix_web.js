@@ -11,9 +11,11 @@ mergeInto(LibraryManager.library, {
     customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
     cssScale: 1,
     held: 0,            // buttons held down on the canvas
+    presented: {calls: 0, pixels: 0},  // what has been put on the canvas, for the test hook
+    links: [],          // the links handed to the browser, for the test hook
 
     element: function() {
-      if (!KavixPage.canvas) KavixPage.canvas = document.getElementById('kavix');
+      if (!KavixPage.canvas) KavixPage.canvas = document.getElementById('playfield');
       return KavixPage.canvas;
     },
 
@@ -231,7 +233,7 @@ mergeInto(LibraryManager.library, {
   $KavixText: {
     canvas: null,
     mask: null,
-    drawn: [],  // the latest texts drawn, for the page's test hook
+    drawn: [],  // the latest texts drawn and when, for the page's test hook
 
     context: function() {
       if (!KavixText.canvas) KavixText.canvas = document.createElement('canvas');
@@ -266,10 +268,12 @@ mergeInto(LibraryManager.library, {
         return {state: context ? context.state : 'none', time: context ? context.currentTime : 0,
                 played: KavixSound.log.slice()};
       },
-      texts: function() { return KavixText.drawn.slice(); },
+      texts: function() { return KavixText.drawn.map(function(d) { return d.text; }); },
+      textsAt: function() { return KavixText.drawn.slice(); },
+      presented: function() { return Object.assign({}, KavixPage.presented); },
       hint: function() { return canvas.title; },
       cursor: function() { return canvas.style.cursor; },
-      links: [],
+      links: function() { return KavixPage.links.slice(); },
     };
   },
 
@@ -305,6 +309,8 @@ mergeInto(LibraryManager.library, {
       KavixPage.context2d = KavixPage.canvas.getContext('2d', {alpha: false});
     }
     KavixPage.context2d.putImageData(frame, 0, 0, x, y, w, h);
+    KavixPage.presented.calls++;
+    KavixPage.presented.pixels += w * h;
   },
 
   kavix_web_register_cursor__deps: ['$KavixPage'],
@@ -326,9 +332,10 @@ mergeInto(LibraryManager.library, {
     KavixSound.play(url);
   },
 
+  kavix_web_open_link__deps: ['$KavixPage'],
   kavix_web_open_link: function(link) {
     var text = UTF8ToString(link);
-    if (window.kavix) window.kavix.links.push(text);
+    KavixPage.links.push(text);
     // As a followed link: the browser hands mailto: to the mail program and the page stays.
     var a = document.createElement('a');
     a.href = text;
@@ -359,7 +366,7 @@ mergeInto(LibraryManager.library, {
   kavix_web_text: function(cssFont, text, metrics) {
     var font = UTF8ToString(cssFont);
     var string = UTF8ToString(text);
-    KavixText.drawn.push(string);
+    KavixText.drawn.push({text: string, at: performance.now()});
     if (KavixText.drawn.length > 64) KavixText.drawn.shift();
     var box = KavixText.box(KavixText.context(), font, string);
     HEAP32[metrics >> 2] = 0;

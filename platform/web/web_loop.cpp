@@ -1,6 +1,7 @@
 // The page's loop and the translation of the canvas's events into toolkit input. The
 // JS side (kavix_web.js) calls the kavix_* entries below; each runs one batch: the
-// input, then the beat's due ticks, then the drawing of what changed.
+// unseen ticks slept through, the input, the beat's due ticks, then the drawing of what
+// changed.
 #include "platform/web/web_loop.h"
 
 #include <emscripten/emscripten.h>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/beat_time.h"
 #include "platform/web/canvas_present.h"
@@ -24,6 +26,7 @@ struct Loop {
   tk::Beat origin = 0;
   double start_ms = 0;
   long timer = 0;  // the pending beat timer, 0 when none
+  std::optional<tk::Beat> planned;  // the beat the page went to sleep for
   int buttons_held = 0;
   CanvasPresenter presenter;
 };
@@ -39,24 +42,33 @@ std::int64_t ElapsedMs(const Loop& loop) {
 
 void OnBeatTimer(void*);
 
-// Arms the one timer for the next due beat. Its delay is measured from the loop's start
-// every time, so a late wake-up shortens the next wait instead of drifting the beat: a
-// fixed 15 or 16 ms interval would run the game at 66.7 or 62.5 Hz.
+// Arms the one timer for the next beat whose ticks may show. Its delay is measured from
+// the loop's start every time, so a late wake-up shortens the next wait instead of
+// drifting the beat: a fixed 15 or 16 ms interval would run the game at 66.7 or 62.5 Hz.
 void Reschedule(Loop& loop) {
   if (loop.timer != 0) emscripten_clear_timeout(loop.timer);
   loop.timer = 0;
-  const int wait = WaitTimeoutMs(loop.origin, loop.form->NextDue(), ElapsedMs(loop));
+  loop.planned = loop.form->NextWake();
+  const int wait = WaitTimeoutMs(loop.origin, loop.planned, ElapsedMs(loop));
   if (wait == kWaitForever) return;  // nothing due: input alone wakes the game
   loop.timer = emscripten_set_timeout(OnBeatTimer, wait, nullptr);
 }
 
-// One batch after whatever input came: the beat it belongs to, whose due ticks come each
-// once however long the page slept (a throttled background tab slows the game as a
-// stalled process does), then the frame.
-void Settle() {
+// A batch begins: the beat it belongs to, after the unseen ticks slept through before it
+// have run as if woken for. Beyond the planned wake it was a stall (a throttled
+// background tab): those ticks come once, at the beat's Tick, and the game slows as a
+// stalled process does.
+tk::Beat Begin() {
   Loop& loop = TheLoop();
-  if (loop.form == nullptr) return;
-  loop.form->Tick(BeatAt(loop.origin, ElapsedMs(loop)));
+  const tk::Beat beat = BeatAt(loop.origin, ElapsedMs(loop));
+  loop.form->CatchUp(beat, loop.planned);
+  return beat;
+}
+
+// The batch ends: the beat's due ticks, the frame, the tooltip, the next wake.
+void Settle(tk::Beat beat) {
+  Loop& loop = TheLoop();
+  loop.form->Tick(beat);
   loop.presenter.Present(*loop.form);
   loop.tooltip->Follow(*loop.form, loop.pointer_in, loop.pointer, loop.buttons_held > 0);
   Reschedule(loop);
@@ -64,7 +76,7 @@ void Settle() {
 
 void OnBeatTimer(void*) {
   TheLoop().timer = 0;
-  Settle();
+  Settle(Begin());
 }
 
 std::optional<tk::MouseButton> ToolkitButton(int dom_button) {
@@ -93,9 +105,9 @@ void StartLoop(tk::TForm& form, WebTooltip& tooltip) {
   loop.origin = form.Now();
   loop.start_ms = emscripten_get_now();
   loop.presenter.Attach(form);
-  form.Tick(loop.origin);  // the clocks the form started count from the loop's first beat
   form.InvalidateAll();
-  Settle();
+  // The clocks the form started count from the loop's first beat.
+  Settle(loop.origin);
 }
 
 }  // namespace platform
@@ -106,17 +118,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_move(double x, double y) {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr) return;
+  const tk::Beat beat = platform::Begin();
   loop.form->MouseMove(platform::Playfield(x, y));
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_down(int button, double x, double y) {
   platform::Loop& loop = platform::TheLoop();
   const auto b = platform::ToolkitButton(button);
   if (loop.form == nullptr || !b) return;
+  const tk::Beat beat = platform::Begin();
   ++loop.buttons_held;
   loop.form->MouseDown(*b, platform::Playfield(x, y));
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 // Comes wherever the pointer is: the page holds the mouse for the canvas while a button
@@ -125,31 +139,35 @@ EMSCRIPTEN_KEEPALIVE void kavix_pointer_up(int button, double x, double y) {
   platform::Loop& loop = platform::TheLoop();
   const auto b = platform::ToolkitButton(button);
   if (loop.form == nullptr || !b || loop.buttons_held == 0) return;  // its press was elsewhere
+  const tk::Beat beat = platform::Begin();
   loop.form->MouseUp(*b, platform::Playfield(x, y));
   if (--loop.buttons_held == 0 && !loop.pointer_in) loop.form->MouseLeave();
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_leave() {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr || loop.buttons_held > 0) return;  // held: the release settles it
+  const tk::Beat beat = platform::Begin();
   loop.pointer_in = false;
   loop.form->MouseLeave();
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_key_down(int tab, int shift) {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr) return;
+  const tk::Beat beat = platform::Begin();
   loop.form->KeyDown(tab != 0 ? tk::Key::Tab : tk::Key::Other, shift != 0);
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_focus(int active) {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr) return;
+  const tk::Beat beat = platform::Begin();
   loop.form->SetActive(active != 0);
-  platform::Settle();
+  platform::Settle(beat);
 }
 
 // The screen as the page sees it (at the start, on another screen, the page zoomed or

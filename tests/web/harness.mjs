@@ -69,7 +69,7 @@ export async function openGame(session, path = 'index.html') {
 // The canvas' own pixels (RGBA, 585 x 503), not a screenshot of the page.
 export async function canvasPixels(page) {
   const data = await page.evaluate(() => {
-    const canvas = document.getElementById('kavix');
+    const canvas = document.getElementById('playfield');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
     return {width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data)};
   });
@@ -79,7 +79,7 @@ export async function canvasPixels(page) {
 // Where a playfield pixel lies on the page, in CSS pixels (its centre).
 export async function pagePoint(page, x, y) {
   return page.evaluate((px, py) => {
-    const canvas = document.getElementById('kavix');
+    const canvas = document.getElementById('playfield');
     const box = canvas.getBoundingClientRect();
     const per = box.width / canvas.width;
     return {x: box.left + (px + 0.5) * per, y: box.top + (py + 0.5) * per};

@@ -141,8 +141,8 @@ describe('the credit strip', () => {
     const {page} = await openGame(session);
     const before = page.url();
     await clickAt(page, kCreditStrip.x + 100, kCreditStrip.y + 19);
-    await page.waitForFunction(() => window.kavix.links.length > 0, {timeout: 5000});
-    assert.deepEqual(await page.evaluate(() => window.kavix.links), [kContactLink]);
+    await page.waitForFunction(() => window.kavix.links().length > 0, {timeout: 5000});
+    assert.deepEqual(await page.evaluate(() => window.kavix.links()), [kContactLink]);
     assert.equal(page.url(), before);
     assert.ok(await page.evaluate(() => window.kavix.ready));
     await page.close();

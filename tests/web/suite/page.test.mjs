@@ -116,7 +116,7 @@ describe('the page', () => {
     assert.ok(await caretIn(kHitsDisplay), 'the hits display holds the focus first');
     await page.keyboard.press('Tab');
     assert.ok(await caretIn(kTimeDisplay), 'Tab took the caret to the time display');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'kavix', 'Tab stayed in the game');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'playfield', 'Tab stayed in the game');
     await page.keyboard.press('Tab');
     assert.ok(await caretIn(kHitsDisplay), 'and back');
     await page.close();
@@ -131,9 +131,9 @@ describe('a screen of twice the density', () => {
   test('gives every pixel two device pixels each way, and clicks land where they are aimed', async () => {
     const {page} = await openGame(session);
     const size = await page.evaluate(() => {
-      const box = document.getElementById('kavix').getBoundingClientRect();
+      const box = document.getElementById('playfield').getBoundingClientRect();
       return {width: box.width * devicePixelRatio, height: box.height * devicePixelRatio,
-              rendering: getComputedStyle(document.getElementById('kavix')).imageRendering};
+              rendering: getComputedStyle(document.getElementById('playfield')).imageRendering};
     });
     assert.deepEqual(size, {width: 1170, height: 1006, rendering: 'pixelated'});
     const p = await pagePoint(page, kStart.x, kStart.y);

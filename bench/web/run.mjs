@@ -1,0 +1,138 @@
+// The browser benchmark: Chromium's CPU with the game's page running a game, side by
+// side with the floor page (floor.html), each in a headless Chromium of its own; then
+// the beat the page keeps and what a first visit transfers. Prints a table for
+// bench/README.md.
+//   node bench/web/run.mjs [SITE]   (SITE: the built folder, build-web/site by default)
+import {readFileSync, readdirSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.argv[2] || kSite);
+const kWarmMs = 3000;
+const kMeasureMs = 20000;
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The scheduler's own account of a process's CPU, all its threads, in seconds.
+function cpuSeconds(pid) {
+  let ns = 0;
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      ns += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+    }
+  } catch {
+    // The process ended: it counts no more.
+  }
+  return ns / 1e9;
+}
+
+// CPU seconds by kind of Chromium process (renderer, GPU, browser), all of a kind summed.
+async function cpuByKind(browser) {
+  const cdp = await browser.target().createCDPSession();
+  const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  const byKind = {renderer: 0, GPU: 0, browser: 0};
+  for (const p of processInfo) {
+    if (p.type in byKind) byKind[p.type] += cpuSeconds(p.id);
+  }
+  return byKind;
+}
+
+// Opens url in the browser's one tab, lets start(page) set it going, and measures.
+async function measure(folder, path, start, counter) {
+  const session = await openBrowser(folder);
+  try {
+    const [page] = await session.browser.pages();
+    await page.goto(session.base + path, {waitUntil: 'load'});
+    await start(page);
+    await sleep(kWarmMs);
+    const before = await cpuByKind(session.browser);
+    const presentedBefore = await page.evaluate(counter);
+    const t0 = Date.now();
+    await sleep(kMeasureMs);
+    const after = await cpuByKind(session.browser);
+    const presentedAfter = await page.evaluate(counter);
+    const seconds = (Date.now() - t0) / 1000;
+    const percent = (kind) => (100 * (after[kind] - before[kind])) / seconds;
+    return {
+      renderer: percent('renderer'), gpu: percent('GPU'), browser: percent('browser'),
+      calls: (presentedAfter.calls - presentedBefore.calls) / seconds,
+      pixels: (presentedAfter.pixels - presentedBefore.pixels) / seconds,
+    };
+  } finally {
+    await session.close();
+  }
+}
+
+async function startGame(page) {
+  await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
+  const p = await pagePoint(page, 552, 480);
+  await page.mouse.click(p.x, p.y);
+}
+
+// The countdown's ticks as the page drew them: 64 beats make one second exactly.
+async function beatRate() {
+  const session = await openBrowser(site);
+  try {
+    const [page] = await session.browser.pages();
+    await page.goto(session.base + 'index.html', {waitUntil: 'load'});
+    await startGame(page);
+    await page.waitForFunction(() => window.kavix.texts().includes('Время :  29'), {timeout: 40000, polling: 200});
+    const drawn = await page.evaluate(() => window.kavix.textsAt());
+    const at = (text) => drawn.find((d) => d.text === text).at;
+    const seconds = (at('Время :  29') - at('Время :  49')) / 1000;
+    return {seconds, hz: (20 * 64) / seconds};
+  } finally {
+    await session.close();
+  }
+}
+
+// What a first visit transfers, compressed as the server sends it: the page and all it
+// loads, the sounds of a first game included.
+async function firstVisitBytes() {
+  const session = await openBrowser(site);
+  try {
+    const [page] = await session.browser.pages();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    const sizes = new Map();
+    const urls = new Map();
+    cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+    cdp.on('Network.loadingFinished', (e) => sizes.set(urls.get(e.requestId), e.encodedDataLength));
+    await page.goto(session.base + 'index.html', {waitUntil: 'load'});
+    await startGame(page);
+    await page.evaluate(() => fetch('Sound/2.wav').then((r) => r.arrayBuffer()));
+    await sleep(1000);
+    let total = 0;
+    for (const bytes of sizes.values()) total += bytes;
+    return {total, files: [...sizes.entries()].map(([url, bytes]) => [url.replace(session.base, ''), bytes])};
+  } finally {
+    await session.close();
+  }
+}
+
+const floor = await measure(here, 'floor.html', async () => {}, () => window.floor.presented);
+const title = await measure(site, 'index.html', async (page) => {
+  await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
+}, () => window.kavix.presented());
+const game = await measure(site, 'index.html', startGame, () => window.kavix.presented());
+const beat = await beatRate();
+const visit = await firstVisitBytes();
+
+const row = (name, r) => `| ${name.padEnd(13)} | ${r.renderer.toFixed(2).padStart(12)} | ` +
+  `${(r.renderer / floor.renderer).toFixed(2).padStart(7)} | ${r.gpu.toFixed(2).padStart(8)} | ` +
+  `${r.browser.toFixed(2).padStart(12)} | ${r.calls.toFixed(1).padStart(10)} | ${Math.round(r.pixels).toString().padStart(9)} |`;
+console.log(`Chromium ${(await import('node:child_process')).execFileSync('chromium', ['--version']).toString().trim()}, ` +
+            `headless, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s of warm-up`);
+console.log('');
+console.log('| page          | renderer %core | x floor | GPU %core | browser %core | puts/s     | pixels/s  |');
+console.log('|---------------|----------------|---------|-----------|---------------|------------|-----------|');
+console.log(row('floor', floor));
+console.log(row('game, title', title));
+console.log(row('game, running', game));
+console.log('');
+console.log(`Beat: 20 countdown ticks in ${beat.seconds.toFixed(3)} s, ${beat.hz.toFixed(2)} Hz.`);
+console.log(`First visit: ${(visit.total / 1024).toFixed(1)} KB transferred, compressed.`);
+for (const [url, bytes] of visit.files) console.log(`  ${url}: ${(bytes / 1024).toFixed(1)} KB`);
