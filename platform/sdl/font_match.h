@@ -1,5 +1,5 @@
-// Finding a font file with fontconfig: the nearest face to a request that also has every
-// glyph of the text to be drawn (a family match alone may lack the Cyrillic).
+// Finding font files with fontconfig: the faces nearest a request that also have every
+// glyph of the text to be drawn (a family match alone may lack the Cyrillic), best first.
 #pragma once
 
 #include <map>
