@@ -157,6 +157,8 @@ class SoundCase : public MixerSoundTest, public ::testing::WithParamInterface<Ca
     return sound_->AwaitLatest();
   }
   void Ask(const char* name) { sound_->Play((dir_ / name).string()); }
+  // Waits until the latest sound asked for has started, however long its file takes.
+  platform::MixerSound::Played Started() { return sound_->AwaitLatest(); }
   fs::path Path(const char* name) const { return dir_ / name; }
   using MixerSoundTest::AdvanceDevice;
   using MixerSoundTest::Wav;
@@ -167,7 +169,9 @@ constexpr std::int16_t kA = 1000;
 constexpr std::int16_t kB = 2000;
 constexpr std::int16_t kBig = 1500;
 constexpr int kShort = kRate / 10;
-constexpr int kLong = kRate;
+// A sound that is cut off: longer than the next one could ever take to read and decode,
+// the big file included, on a loaded machine, so it is still playing when that one starts.
+constexpr int kLong = 30 * kRate;
 // 12 MB in the device's format: under both bounds, and long to read and copy.
 constexpr int kBigFrames = 3'000'000;
 
@@ -309,6 +313,8 @@ std::vector<Case> Cases() {
          c.Wav("big.wav", kBigFrames, kBig);
          c.Ask("big.wav");
          fs::remove(c.Path("big.wav"));
+         // Started before the next is asked for, or that one would take its place.
+         EXPECT_NE(c.Started(), Played::kNothing);
          c.AdvanceDevice(kDefaultFrames);
          EXPECT_EQ(c.Play("big.wav"), Played::kDefault);
          c.AdvanceDevice(kDefaultFrames);
