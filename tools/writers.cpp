@@ -1,12 +1,15 @@
-// The byte layouts of the stored formats, written field by field in little-endian order.
+// The game's stored formats: the face palette, the pictures through the shared writers,
+// PNG and WAV.
 #include "tools/writers.h"
+
+#include <iterator>
+
+#include "tools/writers/pictures.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <csetjmp>
 #include <stdexcept>
 
-#include <jpeglib.h>
 #include <png.h>
 
 namespace gen {
@@ -19,27 +22,7 @@ void U16(Bytes& b, unsigned v) {
 void U32(Bytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 255);
 }
-void InfoHeader(Bytes& b, int w, int h, int bpp, std::uint32_t imageSize, int ppm) {
-  U32(b, 40);
-  U32(b, std::uint32_t(w));
-  U32(b, std::uint32_t(h));
-  U16(b, 1);
-  U16(b, unsigned(bpp));
-  U32(b, 0);
-  U32(b, imageSize);
-  U32(b, std::uint32_t(ppm));
-  U32(b, std::uint32_t(ppm));
-  U32(b, 0);
-  U32(b, 0);
-}
-void PaletteBytes(Bytes& b, const Palette& pal) {
-  for (Rgb c : pal.entry) {
-    b.push_back(std::uint8_t(B(c)));
-    b.push_back(std::uint8_t(G(c)));
-    b.push_back(std::uint8_t(R(c)));
-    b.push_back(0);
-  }
-}
+
 int Index(const Palette& pal, Rgb c) {
   const int i = pal.Find(c);
   if (i < 0) {
@@ -48,28 +31,12 @@ int Index(const Palette& pal, Rgb c) {
   }
   return i;
 }
-// The AND mask: 1 bit per pixel, rows padded to 4 bytes, bottom row first.
-void AndMask(Bytes& b, int w, int h, const std::vector<std::vector<bool>>& transparent) {
-  const int stride = ((w + 31) / 32) * 4;
-  for (int y = h - 1; y >= 0; --y) {
-    Bytes row(size_t(stride), 0);
-    for (int x = 0; x < w; ++x)
-      if (transparent[size_t(y)][size_t(x)]) row[size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
-    b.insert(b.end(), row.begin(), row.end());
-  }
-}
-void IconDir(Bytes& b, int type, int w, int h, int colours, int a, int c, std::uint32_t size) {
-  U16(b, 0);
-  U16(b, unsigned(type));
-  U16(b, 1);
-  b.push_back(std::uint8_t(w));
-  b.push_back(std::uint8_t(h));
-  b.push_back(std::uint8_t(colours));
-  b.push_back(0);
-  U16(b, unsigned(a));  // planes (icon) or hotspot x (cursor)
-  U16(b, unsigned(c));  // bit count (icon) or hotspot y (cursor)
-  U32(b, size);
-  U32(b, 22);
+
+// The picture as palette indices of the face palette.
+writers::DibPicture Indexed(const Image& im, const Palette& pal) {
+  writers::DibPicture p{im.w, im.h, 8, false, std::vector<std::uint32_t>(std::begin(pal.entry), std::end(pal.entry)), {}};
+  for (Rgb c : im.px) p.values.push_back(std::uint32_t(Index(pal, c)));
+  return p;
 }
 
 }  // namespace
@@ -116,138 +83,42 @@ Palette MakePalette(const std::vector<Rgb>& colours) {
   return p;
 }
 
-Bytes Dib8(const Image& im, const Palette& pal) {
-  Bytes b;
-  const int stride = (im.w + 3) / 4 * 4;
-  InfoHeader(b, im.w, im.h, 8, std::uint32_t(stride * im.h), 0);
-  PaletteBytes(b, pal);
-  for (int y = im.h - 1; y >= 0; --y) {
-    for (int x = 0; x < im.w; ++x) b.push_back(std::uint8_t(Index(pal, im.At(x, y))));
-    for (int x = im.w; x < stride; ++x) b.push_back(0);
-  }
-  return b;
-}
+Bytes Dib8(const Image& im, const Palette& pal) { return writers::PackedDib(Indexed(im, pal)); }
 
 Bytes Bmp32(const Image& im) {
-  Bytes b;
-  const std::uint32_t imageSize = std::uint32_t(im.w * im.h * 4);
-  b.push_back('B');
-  b.push_back('M');
-  U32(b, 54 + imageSize);
-  U16(b, 0);
-  U16(b, 0);
-  U32(b, 54);
-  InfoHeader(b, im.w, im.h, 32, imageSize, 3780);
-  for (int y = im.h - 1; y >= 0; --y)
-    for (int x = 0; x < im.w; ++x) {
-      const Rgb c = im.At(x, y);
-      b.push_back(std::uint8_t(B(c)));
-      b.push_back(std::uint8_t(G(c)));
-      b.push_back(std::uint8_t(R(c)));
-      b.push_back(0);
-    }
-  return b;
+  return writers::BmpFile(writers::DibPicture{im.w, im.h, 32, false, {}, im.px});
 }
 
 Bytes Ico8(const Image& im, const Palette& pal) {
-  Bytes img;
-  InfoHeader(img, im.w, im.h * 2, 8, 0, 0);
-  PaletteBytes(img, pal);
-  const int stride = (im.w + 3) / 4 * 4;
-  std::vector<std::vector<bool>> transparent(static_cast<size_t>(im.h), std::vector<bool>(static_cast<size_t>(im.w)));
-  for (int y = im.h - 1; y >= 0; --y) {
-    for (int x = 0; x < im.w; ++x) {
-      const Rgb c = im.At(x, y);
-      transparent[size_t(y)][size_t(x)] = c == 0;
-      img.push_back(std::uint8_t(Index(pal, c)));
-    }
-    for (int x = im.w; x < stride; ++x) img.push_back(0);
-  }
-  AndMask(img, im.w, im.h, transparent);
-  Bytes b;
-  IconDir(b, 1, im.w, im.h, 0, 1, 8, std::uint32_t(img.size()));
-  b.insert(b.end(), img.begin(), img.end());
-  return b;
+  std::vector<std::uint8_t> transparent;
+  for (Rgb c : im.px) transparent.push_back(c == 0);
+  return writers::IconFile(1, Indexed(im, pal), transparent);
 }
 
 Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY) {
   const int h = int(ink.size()), w = int(ink[0].size());
-  Bytes img;
-  InfoHeader(img, w, h * 2, 1, 0, 0);
-  U32(img, 0x00000000);  // black
-  U32(img, 0x00FFFFFF);  // white
-  const int stride = ((w + 31) / 32) * 4;
-  std::vector<std::vector<bool>> transparent(static_cast<size_t>(h), std::vector<bool>(static_cast<size_t>(w)));
-  for (int y = h - 1; y >= 0; --y) {
-    Bytes row(size_t(stride), 0);
-    for (int x = 0; x < w; ++x) {
-      const int v = ink[size_t(y)][size_t(x)];
-      transparent[size_t(y)][size_t(x)] = v == 0;
-      if (v == 2) row[size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+  writers::DibPicture p{w, h, 1, false, {0x000000, 0xFFFFFF}, {}};  // 0 black, 1 white
+  std::vector<std::uint8_t> transparent;
+  for (const auto& row : ink)
+    for (int v : row) {
+      p.values.push_back(v == 2 ? 1 : 0);
+      transparent.push_back(v == 0);
     }
-    img.insert(img.end(), row.begin(), row.end());
-  }
-  AndMask(img, w, h, transparent);
-  Bytes b;
-  IconDir(b, 2, w, h, 2, hotX, hotY, std::uint32_t(img.size()));
-  b.insert(b.end(), img.begin(), img.end());
-  return b;
+  return writers::IconFile(2, p, transparent, hotX, hotY);
 }
-
-namespace {
-struct JpegError {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-};
-void OnJpegError(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-}  // namespace
 
 Bytes Jpeg(const Image& im, int quality) {
-  jpeg_compress_struct cinfo;
-  JpegError err;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = OnJpegError;
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  std::vector<std::uint8_t> row(size_t(im.w) * 3);
-  if (setjmp(err.jump)) {
-    jpeg_destroy_compress(&cinfo);
+  std::vector<std::uint8_t> rgb;
+  for (Rgb c : im.px) {
+    rgb.push_back(std::uint8_t(R(c)));
+    rgb.push_back(std::uint8_t(G(c)));
+    rgb.push_back(std::uint8_t(B(c)));
+  }
+  Bytes b = writers::Jpeg(im.w, im.h, 3, rgb, quality, /*progressive=*/true);
+  if (b.empty()) {
     std::fprintf(stderr, "jpeg encoding failed\n");
     std::exit(1);
   }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, &out, &outSize);
-  cinfo.image_width = JDIMENSION(im.w);
-  cinfo.image_height = JDIMENSION(im.h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  cinfo.dct_method = JDCT_ISLOW;
-  jpeg_set_quality(&cinfo, quality, TRUE);
-  for (int i = 0; i < 3; ++i) {
-    cinfo.comp_info[i].h_samp_factor = 1;
-    cinfo.comp_info[i].v_samp_factor = 1;
-  }
-  cinfo.write_JFIF_header = TRUE;
-  jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const int y = int(cinfo.next_scanline);
-    for (int x = 0; x < im.w; ++x) {
-      const Rgb c = im.At(x, y);
-      row[size_t(x) * 3] = std::uint8_t(R(c));
-      row[size_t(x) * 3 + 1] = std::uint8_t(G(c));
-      row[size_t(x) * 3 + 2] = std::uint8_t(B(c));
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes b(out, out + outSize);
-  std::free(out);
   return b;
 }
 

@@ -1,14 +1,15 @@
-// The JPEG decoder on pictures that libjpeg itself writes here (baseline and progressive,
-// without chroma subsampling like the title picture), and on damaged data.
+// The JPEG decoder on pictures that libjpeg writes here through the generator's writer
+// (baseline and progressive, without chroma subsampling like the title picture), and on
+// damaged data.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
 #include <gtest/gtest.h>
 
 #include "assets/decoders.h"
 #include "tests/assets/damage.h"
+#include "tools/writers/pictures.h"
 
 namespace {
 
@@ -26,46 +27,20 @@ tk::Color QuadrantColor(int x, int y, int width, int height) {
 }
 
 Bytes EncodeJpeg(int width, int height, bool progressive, int components = 3) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long out_size = 0;
-  jpeg_mem_dest(&info, &out, &out_size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  for (int c = 0; c < info.num_components; ++c) {
-    info.comp_info[c].h_samp_factor = 1;  // 4:4:4
-    info.comp_info[c].v_samp_factor = 1;
-  }
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  std::vector<std::uint8_t> samples;
+  for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const tk::Color c = QuadrantColor(x, y, width, height);
       if (components == 3) {
-        row[x * 3] = (c >> 16) & 0xFF;
-        row[x * 3 + 1] = (c >> 8) & 0xFF;
-        row[x * 3 + 2] = c & 0xFF;
+        samples.push_back((c >> 16) & 0xFF);
+        samples.push_back((c >> 8) & 0xFF);
+        samples.push_back(c & 0xFF);
       } else {
-        row[x] = static_cast<JSAMPLE>(x * 255 / width);
+        samples.push_back(static_cast<std::uint8_t>(x * 255 / width));
       }
     }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
   }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes bytes(out, out + out_size);
-  std::free(out);
-  return bytes;
+  return writers::Jpeg(width, height, components, samples, 95, progressive);
 }
 
 int Distance(tk::Color a, tk::Color b) {
