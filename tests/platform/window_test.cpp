@@ -168,6 +168,8 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   window.Show();
   window.Present(form);
   EXPECT_FALSE(form.NeedsPaint());
+  // Presenting does not wait for the server; the screen is read on another connection.
+  platform_test::WaitForX11Server(window.Handle());
   const tk::TBitmap first = ScreenPixels(371, 117);
   EXPECT_EQ(first, form.Framebuffer());
   EXPECT_EQ(first.At(100, 50), tk::Rgb(200, 30, 40));
@@ -181,6 +183,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   SDL_FillRect(surface, &scribble, SDL_MapRGB(surface->format, 255, 255, 0));
   form.patch->SetColour(tk::Rgb(20, 40, 220));
   window.Present(form);
+  platform_test::WaitForX11Server(window.Handle());
   const tk::TBitmap second = ScreenPixels(371, 117);
   EXPECT_EQ(second.At(100, 50), tk::Rgb(20, 40, 220));
   EXPECT_EQ(second.At(139, 79), tk::Rgb(20, 40, 220));
