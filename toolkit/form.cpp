@@ -1,4 +1,4 @@
-// TForm: the control tree, hit-testing, the invalid rectangles and painting the tree.
+// TForm: the control tree, hit-testing and the invalid rectangles.
 #include "toolkit/form.h"
 
 #include <algorithm>

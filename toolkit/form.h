@@ -1,8 +1,9 @@
 // TForm: the window's client area as the toolkit sees it. Owns the controls and timers,
 // routes input to them (hit-testing, mouse capture, focus, tooltip, cursors), keeps the
 // invalid rectangles and paints the control tree into the framebuffer. One class, its
-// code in one file per concern: form.cpp (tree, damage, painting), form_input.cpp (mouse
-// routing, hover, cursors), form_hint.cpp (the tooltip), form_focus.cpp (focus, caret).
+// code in one file per concern: form.cpp (tree, hit-testing, damage), form_paint.cpp
+// (painting), form_input.cpp (mouse routing, hover, cursors), form_hint.cpp (the
+// tooltip), form_focus.cpp (focus, caret).
 #pragma once
 
 #include <memory>
