@@ -148,6 +148,7 @@ class TForm {
   void SuppressHint();
   void HideHint();
   void ShowHintNow();
+  void PaintHintInClient(Canvas& canvas, const Rect& r);
 
   // Focus and the caret (form_focus.cpp).
   void CaretTimerTick();
@@ -199,6 +200,10 @@ class TForm {
   bool hint_suppressed_ = false;
   Point hint_at_;
   std::string hint_text_;
+  // Where the port has no window for it, the tooltip's picture and the part of the client
+  // area it is drawn over (empty while no tooltip is drawn by the form itself).
+  TBitmap hint_picture_;
+  Rect hint_rect_;
 
   // Focus. focused_ is the control taking keys (a display, or none); active_ whether the
   // window is the desktop's active one, and ever_active_ whether it has been, since the

@@ -71,6 +71,7 @@ void TForm::PaintRect(const Rect& r) {
     const Rect at = layer.control->ScreenRect();
     layer.control->Paint(canvas, {at.left, at.top});
   }
+  if (!hint_rect_.Empty()) PaintHintInClient(canvas, r);
   pixels_painted_ += canvas.Written();
 }
 

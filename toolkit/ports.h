@@ -57,6 +57,9 @@ class TooltipPort {
   // may lie outside the client area), replacing any tooltip already up.
   virtual void Show(const std::string& utf8, Point at) = 0;
   virtual void Hide() = 0;
+  // False where the desktop has no tooltip windows to give (SDL 2 on Wayland): the form
+  // then draws the tooltip inside its own client area instead, kept within it.
+  virtual bool OwnWindow() const { return true; }
 };
 
 }  // namespace tk

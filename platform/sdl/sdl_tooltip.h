@@ -29,6 +29,8 @@ class SdlTooltip : public tk::TooltipPort {
 
   void Show(const std::string& utf8, tk::Point at) override;
   void Hide() override;
+  // Only X11 gives SDL 2 a tooltip window; elsewhere the form draws the tooltip itself.
+  bool OwnWindow() const override { return owner_ != nullptr; }
 
   // The tooltip's own window while it is up (nullptr otherwise).
   SDL_Window* Handle() const { return window_; }

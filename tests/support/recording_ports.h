@@ -48,7 +48,9 @@ class RecordingTooltip : public tk::TooltipPort {
     up = true;
   }
   void Hide() override { up = false; }
+  bool OwnWindow() const override { return own_window; }
 
+  bool own_window = true;  // false: as a desktop with no tooltip windows
   bool up = false;
   std::vector<Shown> shown;
 };

@@ -196,6 +196,33 @@ TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
   EXPECT_EQ(form.tooltip.shown.size(), 1u);
 }
 
+TEST_F(HintAndCursorTest, WithoutTooltipWindowsTheFormDrawsTheTooltipInsideItsClientArea) {
+  form.tooltip.own_window = false;
+  const tk::TBitmap before = form.Framebuffer();
+  // Near the bottom right corner: there is no room below the pointer or to its right.
+  form.MouseMove({180, 140});
+  form.AdvanceBy(Ms(tk::TForm::kHintPauseMs));
+  ASSERT_TRUE(form.HintShown());
+  EXPECT_TRUE(form.tooltip.shown.empty()) << "nothing is handed to a window that is not there";
+  form.Paint();
+  const tk::TBitmap& shown = form.Framebuffer();
+  int left = shown.width, top = shown.height, right = -1, bottom = -1;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if (shown.At(x, y) != tk::clInfoBk) continue;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(right, 0) << "the tooltip's fill is in the picture";
+  EXPECT_LT(bottom, 140) << "above the pointer, as there is no room below it";
+  EXPECT_LT(right, form.ClientWidth() - 1) << "its black outline stays inside the client area";
+  EXPECT_GT(right - left, 10) << "wide enough for its text";
+  form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
+  EXPECT_FALSE(form.HintShown());
+  form.Paint();
+  EXPECT_EQ(form.Framebuffer(), before) << "gone without a trace";
+}
+
 TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {
   form.MouseMove({150, 120});
   form.AdvanceBy(Ms(600));

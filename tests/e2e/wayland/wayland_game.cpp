@@ -61,6 +61,8 @@ Image WaylandGame::DesignShot() {
   return shot.Empty() ? shot : Reduce(shot, shot.Width() / playfield::kWidth);
 }
 
+void WaylandGame::MoveTo(int x, int y) { pointer_.MoveTo(x * scale_, y * scale_); }
+
 void WaylandGame::Click(int x, int y) { pointer_.Click(x * scale_, y * scale_); }
 
 void WaylandGame::Terminate(int* status) {

@@ -25,6 +25,7 @@ class WaylandGame {
   // The client area in design pixels.
   Image DesignShot();
   // A design pixel, through the pointer.
+  void MoveTo(int x, int y);
   void Click(int x, int y);
   void Terminate(int* status);  // SIGTERM, then waits for the end
 

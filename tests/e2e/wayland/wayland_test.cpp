@@ -1,7 +1,8 @@
 // The game on Wayland with no X server: it picks Wayland by itself, shows the same title
 // as on X11 pixel for pixel, starts, counts hits from real clicks, ends with 0 on
-// SIGTERM; on a scale-2 output and with KAVIX_SCALE it is blown up crisply; and a window
-// it cannot show is one line on stderr and exit 1.
+// SIGTERM, draws the Start tooltip inside its window; on a scale-2 output and with
+// KAVIX_SCALE it is blown up crisply; and a window it cannot show is one line on stderr
+// and exit 1.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,19 @@ TEST_F(OnWayland, StartStartsAHitCountsAndSigtermEndsItWithZero) {
   game_->Terminate(&status);
   EXPECT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(OnWayland, WithNoTooltipWindowTheStartTooltipIsDrawnInsideTheGameAndGoesAway) {
+  Start(1280, 1024, 1);
+  const Rgb fill{255, 255, 225};
+  const auto tooltip_pixels = [&] {
+    const Image shot = game_->DesignShot();
+    return shot.Count(shot.Bounds(), [&](Rgb c) { return c == fill; });
+  };
+  ASSERT_EQ(tooltip_pixels(), 0);
+  game_->MoveTo(pf::kStartX, pf::kStartY);
+  EXPECT_TRUE(WaitUntil([&] { return tooltip_pixels() > 100; }, seconds(5))) << "no tooltip over Start";
+  EXPECT_TRUE(WaitUntil([&] { return tooltip_pixels() == 0; }, seconds(8))) << "the tooltip stayed";
 }
 
 TEST_F(OnWayland, TheHitsDisplayHoldsTheFocusAndTabMovesItToTheTimeDisplay) {
