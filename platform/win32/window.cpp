@@ -82,7 +82,8 @@ Window::Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
       get(monitor, 0 /* MDT_EFFECTIVE_DPI */, &dpi_x, &dpi_y);
     }
   }
-  scale_ = ScaleFor(monitor, static_cast<int>(dpi_x));
+  dpi_ = static_cast<int>(dpi_x);
+  scale_ = ScaleFor(monitor, dpi_);
   cursors_.SetScale(scale_);
   tooltip_.SetScale(scale_);
 
@@ -93,6 +94,9 @@ Window::Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
     error_ = "CreateWindowExW failed with error " + std::to_string(GetLastError());
     return;
   }
+  // WM_GETMINMAXINFO comes before WM_NCCREATE, so creation may have clipped a large
+  // window to the system's limits; now that the procedure knows this window, size it again.
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The icon at the sizes this monitor wants, from the same resource.
   const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
   big_icon_ = LoadIconSized(GetSystemMetricsForDpi(SM_CXICON, dpi));
@@ -109,7 +113,8 @@ Window::~Window() {
 
 SIZE Window::OuterSize() const {
   RECT r{0, 0, form_.ClientWidth() * scale_, form_.ClientHeight() * scale_};
-  AdjustWindowRectExForDpi(&r, kStyle, FALSE, 0, static_cast<UINT>(kDesignDpi * scale_));
+  // The frame is the monitor's, at its own density, whatever factor the playfield takes.
+  AdjustWindowRectExForDpi(&r, kStyle, FALSE, 0, static_cast<UINT>(dpi_));
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
@@ -235,7 +240,8 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_DPICHANGED: {
-      SetScale(ScaleFor(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), HIWORD(w)));
+      dpi_ = HIWORD(w);
+      SetScale(ScaleFor(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), dpi_));
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       const SIZE outer = OuterSize();
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -254,6 +260,15 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_TIMER:
       if (w == kModalTimer && while_modal_) while_modal_();
       return 0;
+    case WM_GETMINMAXINFO: {
+      // The window is exactly its scaled playfield and frame, even where that is larger
+      // than the size the system would let a window grow to (its screen as it last knew it).
+      auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+      const SIZE outer = OuterSize();
+      limits->ptMinTrackSize = POINT{outer.cx, outer.cy};
+      limits->ptMaxTrackSize = POINT{outer.cx, outer.cy};
+      return 0;
+    }
     case WM_DESTROY:
       closed_ = true;
       PostQuitMessage(0);

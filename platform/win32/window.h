@@ -57,6 +57,7 @@ class Window {
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   std::string error_;
+  int dpi_ = 96;    // the monitor's, for the frame's metrics
   int scale_ = 1;
   int buttons_held_ = 0;     // while any is held the mouse is captured
   bool tracking_leave_ = false;

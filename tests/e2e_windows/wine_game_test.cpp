@@ -1,6 +1,7 @@
 // The Windows game under wine, on a private X server with a window manager, driven with
 // real input: its window, the title screen, Start and the countdown, a hit on a face
-// seen on a screenshot, and the close that ends it with status 0.
+// seen on a screenshot, and the close that ends it with status 0; at factor 1, and blown
+// up to factor 2 by KAVIX_SCALE on a screen with room for it.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -30,9 +31,22 @@ std::filesystem::path WindowsBuild() {
   return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path();
 }
 
-class WineGame : public ::testing::Test {
+// Ends the prefix's wine server and waits until it is gone: a server left from an earlier
+// test keeps its desktop on that test's X server, which is gone, and would serve the game.
+void EndWineServer() {
+  for (const char* flag : {"-k", "-w"}) {
+    SpawnOptions options;
+    options.argv = {"wineserver", flag};
+    WaitForExit(Spawn(options), seconds(30));
+  }
+}
+
+class WineGame : public ::testing::TestWithParam<int> {
  protected:
+  int Scale() const { return GetParam(); }
+  void TearDown() override { EndWineServer(); }
   void SetUp() override {
+    EndWineServer();
     ASSERT_FALSE(WindowsBuild().empty()) << "KAVIX_WINDOWS_BUILD names no folder";
     ASSERT_TRUE(std::filesystem::exists(WindowsBuild() / "kavix.exe")) << WindowsBuild();
     // Without a window manager wine waits two seconds in every DestroyWindow.
@@ -43,25 +57,27 @@ class WineGame : public ::testing::Test {
     window_manager_ = ChildProcess(wm);
   }
 
-  PrivateXvfb xvfb_;
+  PrivateXvfb xvfb_{Scale() == 1 ? "1280x1024" : "2560x2048"};
   XClient x_{xvfb_.Display()};
   TempDir temp_;
   ChildProcess window_manager_;
 };
 
-TEST_F(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
+TEST_P(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
   GameSetup setup;
   setup.folder = WindowsBuild();
   setup.executable = "kavix.exe";
   setup.launcher = {"wine"};
   setup.work_dir = temp_.Path();  // the sounds are found beside the executable, not here
   setup.log_file = temp_ / "game.log";
+  setup.scale = Scale();
+  setup.env = {{"KAVIX_SCALE", std::to_string(Scale())}};
   RunningGame game(xvfb_.Display(), x_, setup);
 
-  EXPECT_EQ(x_.ClientWidth(game.Window()), pf::kWidth);
-  EXPECT_EQ(x_.ClientHeight(game.Window()), pf::kHeight);
+  EXPECT_EQ(x_.ClientWidth(game.Window()), pf::kWidth * Scale());
+  EXPECT_EQ(x_.ClientHeight(game.Window()), pf::kHeight * Scale());
   EXPECT_EQ(x_.Title(game.Window()), std::string("Kavix  ") + kCreditLine);
-  ASSERT_TRUE(DisplayEmpty(game.Shot(), pf::kTimeDisplay));
+  ASSERT_TRUE(DisplayEmpty(game.DesignShot(), pf::kTimeDisplay));
 
   DisplayWatch time(pf::kTimeDisplay);
   DisplayWatch hits(pf::kHitsDisplay);
@@ -69,7 +85,7 @@ TEST_F(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
     time.Observe(shot, at);
     hits.Observe(shot, at);
   });
-  x_.Click(game.Window(), pf::kStartX, pf::kStartY);
+  game.Click(pf::kStartX, pf::kStartY);
   ASSERT_TRUE(WaitUntil([&] { return hunter.Look().CountNonBlack(pf::kTitlePicture) < 50000; }, seconds(10)))
       << "the title picture stayed after Start";
 
@@ -94,6 +110,9 @@ TEST_F(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Factors, WineGame, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e
