@@ -48,21 +48,26 @@ void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
   if (src.Empty()) return;
   const Color key = src.At(0, src.height - 1);
   const Rect area = Intersect({x, y, src.width, src.height}, clip_);
+  const int width = area.width;
+  long written = 0;
   for (int row = area.top; row < area.Bottom(); ++row) {
     const Color* from = &src.At(area.left - x, row - y);
     Color* to = &target_.At(area.left, row);
     if (backdrop_) {
       // Nothing drawn lies beneath: the key colour's pixels take the backdrop at once.
-      for (int i = 0; i < area.width; ++i) to[i] = from[i] != key ? from[i] : *backdrop_;
-      written_ += area.width;
+      // (Locals, so the compiler knows the writes touch neither and can vectorise.)
+      const Color ground = *backdrop_;
+      for (int i = 0; i < width; ++i) to[i] = from[i] != key ? from[i] : ground;
+      written += width;
       continue;
     }
-    for (int i = 0; i < area.width; ++i) {
+    for (int i = 0; i < width; ++i) {
       if (from[i] == key) continue;
       to[i] = from[i];
-      ++written_;
+      ++written;
     }
   }
+  written_ += written;
 }
 
 void Canvas::DrawDisabled(const TBitmap& src, int x, int y, Color face, Color highlight) {
