@@ -19,19 +19,25 @@ BeatGaps ReadBeatGaps(const std::string& trace_file, std::int64_t from_ns, std::
   long long beat = 0, ns = 0, last_beat = -1, last_ns = 0;
   std::vector<double> gaps;
   BeatGaps result;
+  int short_run = 0;
   for (std::string line; std::getline(in, line);) {
     // The game's own messages (the sound library's, say) share the stream.
     if (std::sscanf(line.c_str(), "%lld %lld", &beat, &ns) != 2) continue;
     if (beat == last_beat) continue;
     // While a game runs every beat has ticks: a beat whose number jumps was late.
     const bool follows = last_beat >= 0 && last_ns >= from_ns && ns <= to_ns;
-    if (follows) gaps.push_back(static_cast<double>(ns - last_ns) * 1e-6);
+    if (follows) {
+      gaps.push_back(static_cast<double>(ns - last_ns) * 1e-6);
+      result.late += beat > last_beat + 1;
+      // A catch-up would run beats back to back; the clock never makes them up.
+      short_run = gaps.back() < 7.8 ? short_run + 1 : 0;
+      result.bursts += short_run == 2;
+    }
     last_beat = beat;
     last_ns = ns;
   }
   if (gaps.empty()) return result;
   result.beats = static_cast<int>(gaps.size());
-  result.bursts = static_cast<int>(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g < 7.8; }));
   std::sort(gaps.begin(), gaps.end());
   const auto at = [&](double q) { return gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(q * gaps.size()))]; };
   result.p50_ms = at(0.5);

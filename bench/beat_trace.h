@@ -11,7 +11,8 @@ namespace bench {
 struct BeatGaps {
   int beats = 0;        // beats counted
   double p50_ms = 0, p99_ms = 0, max_ms = 0;
-  int bursts = 0;       // beats that came less than half a beat after the one before
+  int late = 0;         // beats that came over a beat late, so that a number was skipped
+  int bursts = 0;       // beats coming less than half a beat apart, two or more in a row
 };
 
 // The gaps between the beats traced one after another between from_ns and to_ns on the

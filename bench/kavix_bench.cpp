@@ -165,8 +165,9 @@ void PrintThreads(const std::string& name, const Figures& f) {
 }
 
 void PrintGaps(const char* what, const BeatGaps& g) {
-  std::printf("beat gaps, %s: %d beats, p50 %.2f ms, p99 %.2f ms, max %.2f ms, %d closer than half a beat\n", what,
-              g.beats, g.p50_ms, g.p99_ms, g.max_ms, g.bursts);
+  std::printf("beat gaps, %s: %d beats, p50 %.2f ms, p99 %.2f ms, max %.2f ms, %d over a beat late, "
+              "%d bursts of beats back to back\n",
+              what, g.beats, g.p50_ms, g.p99_ms, g.max_ms, g.late, g.bursts);
 }
 
 // The traced game on two cores shared with four busy loops, pinned to the machine's last
