@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "harness/display_watch.h"
 #include "harness/game.h"
 #include "harness/hunter.h"
 #include "harness/playfield.h"
@@ -135,17 +136,17 @@ TEST_F(ScaledDesktop, ClicksOnTheFarPixelOfASquareHitWhatTheSquareShows) {
   game.Click(pf::kStartX, pf::kStartY);
   ASSERT_TRUE(WaitUntil([&] { return game.DesignShot().CountNonBlack(pf::kTitlePicture) < 50000; }, seconds(10)))
       << "Start did not start";
-  Hunter hunter(*x_, game, [](const Image&, Clock::time_point) {});
-  int counted = 0;
-  for (int tries = 0; tries < 60 && counted < 3; ++tries) {
-    const std::optional<HitResult> result = hunter.TryOne();
-    if (!result) {
-      std::this_thread::sleep_for(milliseconds(50));
-      continue;
-    }
-    if (result->counted) ++counted;
+  // The game's own count, read off the hits display: a hit it shows later than the
+  // hunter waits for still counts.
+  DisplayWatch hits(pf::kHitsDisplay);
+  Hunter hunter(*x_, game, [&](const Image& shot, Clock::time_point at) { hits.Observe(shot, at); });
+  // Tries until the game is nearly over (it lasts fifty seconds), not a number of times:
+  // on a loaded machine more clicks come too late for their face.
+  const Clock::time_point give_up = Clock::now() + seconds(40);
+  while (hits.ChangeCount() < 3 && Clock::now() < give_up) {
+    if (!hunter.TryOne()) std::this_thread::sleep_for(milliseconds(50));
   }
-  EXPECT_EQ(counted, 3) << "hits counted from clicks at factor 2";
+  EXPECT_GE(hits.ChangeCount(), 3) << "hits counted from clicks at factor 2";
 }
 
 }  // namespace

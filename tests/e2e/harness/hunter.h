@@ -30,6 +30,9 @@ class Hunter {
   std::optional<HitResult> TryOne();
 
  private:
+  // The same, with the time the screenshot shows.
+  Image Look(Clock::time_point* taken);
+
   XClient& x_;
   RunningGame& game_;
   std::function<void(const Image&, Clock::time_point)> observe_;
