@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "assets/pictures.h"
+#include "game/credits.h"
 #include "game/form1.h"
 #include "game/targets.h"
 #include "toolkit/colors.h"
@@ -46,7 +47,7 @@ struct ControlRow {
 // earlier ones.
 const ControlRow kControls[] = {
     {&TForm1::Image1, Parent::kWindow, {0, 0, 585, 457}, true, "TITLE", kBorderless, nullptr},
-    {&TForm1::HIGSpeedButton19, Parent::kWindow, {8, 416, 343, 38}, true, nullptr, kFramed, &TForm1::HIGSpeedButton19Click},
+    {&TForm1::HIGSpeedButton19, Parent::kWindow, kCreditStripBounds, true, nullptr, kFramed, &TForm1::HIGSpeedButton19Click},
     {&TForm1::PDJXPGroupBox1, Parent::kWindow, {0, 456, 585, 49}, true, nullptr, kBorderless, nullptr},
     {&TForm1::HIGSpeedButton13, Parent::kStatusBar, {528, 0, 48, 48}, true, "START", kStartButton, &TForm1::HIGSpeedButton13Click},
     {&TForm1::HIGSpeedButton14, Parent::kStatusBar, {480, 0, 32, 32}, false, "BALLOONS", kBorderless, nullptr},

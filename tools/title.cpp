@@ -181,8 +181,8 @@ Image Title(const TitleInputs& inputs) {
   for (int i = 0; i < n; ++i) Blit(im, inputs.faces[size_t(i)], rowLeft + i * step, 328 + wave[i]);
   // the credit line, inside the credit strip's rectangle
   const Rgb yellow = RGB(255, 220, 0);
-  DrawText(im, kCreditLeft + 4, kCreditTop + 2, kCreditLine, yellow, 2);
-  DrawText(im, kCreditLeft + 4, kCreditTop + 18, kContactAddress, yellow, 2);
+  DrawText(im, kCreditStripBounds.left + 4, kCreditStripBounds.top + 2, kCreditLine, yellow, 2);
+  DrawText(im, kCreditStripBounds.left + 4, kCreditStripBounds.top + 18, kContactAddress, yellow, 2);
   return im;
 }
 

@@ -12,8 +12,6 @@ struct TitleInputs {
   std::vector<Image> badges;  // balloons, gift, bow, torch, cup
 };
 
-// The credit strip's rectangle, which the credit line must lie inside.
-constexpr int kCreditLeft = 8, kCreditTop = 416, kCreditWidth = 343, kCreditHeight = 38;
 
 Image Title(const TitleInputs& inputs);
 
