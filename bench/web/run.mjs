@@ -3,11 +3,12 @@
 // the beat the page keeps and what a first visit transfers. Prints a table for
 // bench/README.md.
 //   node bench/web/run.mjs [SITE]   (SITE: the built folder, build-web/site by default)
+import {execFileSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
-import {dirname, join, resolve} from 'node:path';
+import {dirname, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
+import {chromiumPath, kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || kSite);
@@ -97,6 +98,7 @@ async function firstVisitBytes() {
     const [page] = await session.browser.pages();
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
     const sizes = new Map();
     const urls = new Map();
     cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
@@ -113,19 +115,33 @@ async function firstVisitBytes() {
   }
 }
 
-const floor = await measure(here, 'floor.html', async () => {}, () => window.floor.presented);
+// Chromium's own load varies from run to run by a fifth: the floor and the game take turns,
+// kRounds times, and each figure is the median of its rounds.
+const kRounds = 3;
+const median = (runs) => {
+  const middle = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[Math.floor(runs.length / 2)];
+  return Object.fromEntries(Object.keys(runs[0]).map((key) => [key, middle(key)]));
+};
+const floorRuns = [], gameRuns = [];
+for (let round = 0; round < kRounds; round++) {
+  floorRuns.push(await measure(here, 'floor.html', async () => {}, () => window.floor.presented));
+  gameRuns.push(await measure(site, 'index.html', startGame, () => window.kavix.presented()));
+}
+const floor = median(floorRuns);
+const game = median(gameRuns);
 const title = await measure(site, 'index.html', async (page) => {
   await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
 }, () => window.kavix.presented());
-const game = await measure(site, 'index.html', startGame, () => window.kavix.presented());
 const beat = await beatRate();
 const visit = await firstVisitBytes();
 
 const row = (name, r) => `| ${name.padEnd(13)} | ${r.renderer.toFixed(2).padStart(12)} | ` +
   `${(r.renderer / floor.renderer).toFixed(2).padStart(7)} | ${r.gpu.toFixed(2).padStart(8)} | ` +
   `${r.browser.toFixed(2).padStart(12)} | ${r.calls.toFixed(1).padStart(10)} | ${Math.round(r.pixels).toString().padStart(9)} |`;
-console.log(`Chromium ${(await import('node:child_process')).execFileSync('chromium', ['--version']).toString().trim()}, ` +
-            `headless, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s of warm-up`);
+console.log(`${execFileSync(chromiumPath(), ['--version']).toString().trim()}, ` +
+            `headless, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s of warm-up, median of ${kRounds} rounds`);
+console.log(`Renderer %core by round: floor ${floorRuns.map((r) => r.renderer.toFixed(1)).join(', ')}; ` +
+            `game ${gameRuns.map((r) => r.renderer.toFixed(1)).join(', ')}`);
 console.log('');
 console.log('| page          | renderer %core | x floor | GPU %core | browser %core | puts/s     | pixels/s  |');
 console.log('|---------------|----------------|---------|-----------|---------------|------------|-----------|');

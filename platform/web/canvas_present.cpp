@@ -11,7 +11,7 @@ namespace platform {
 void CanvasPresenter::Attach(const tk::TForm& form) {
   width_ = form.ClientWidth();
   height_ = form.ClientHeight();
-  rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
+  rgba_.reserve(static_cast<std::size_t>(width_) * height_ * 4);
   kavix_web_open(width_, height_, form.Caption.c_str());
   char scale[16] = {};
   kavix_web_scale_setting(scale, sizeof scale);
@@ -26,18 +26,21 @@ void CanvasPresenter::Present(tk::TForm& form) {
   for (const tk::Rect& damaged : form.Paint()) {
     const tk::Rect r = tk::Intersect(damaged, {0, 0, width_, height_});
     if (r.Empty()) continue;
+    // Each rectangle goes to the page on its own, rows packed: an ImageData the size of
+    // the rectangle costs Chromium far less to put than a dirty part of a whole frame.
+    rgba_.resize(static_cast<std::size_t>(r.width) * r.height * 4);
+    std::uint8_t* to = rgba_.data();
     for (int y = r.top; y < r.Bottom(); ++y) {
       const tk::Color* from = &frame.At(r.left, y);
-      std::uint8_t* to = &rgba_[(static_cast<std::size_t>(y) * width_ + r.left) * 4];
       for (int x = 0; x < r.width; ++x, to += 4) {
         const tk::Color c = from[x];
         to[0] = static_cast<std::uint8_t>(c >> 16);
         to[1] = static_cast<std::uint8_t>(c >> 8);
         to[2] = static_cast<std::uint8_t>(c);
-        // to[3] stays opaque from Attach.
+        to[3] = 255;
       }
     }
-    kavix_web_present(rgba_.data(), width_, height_, r.left, r.top, r.width, r.height);
+    kavix_web_present(rgba_.data(), r.left, r.top, r.width, r.height);
   }
 }
 

@@ -1,5 +1,5 @@
-// Presenting on the page's canvas: the damaged rectangles of the framebuffer, converted
-// to RGBA in a mirror frame, put on the canvas one rectangle each; and the whole-factor
+// Presenting on the page's canvas: the damaged rectangles of the framebuffer, each
+// converted to packed RGBA and put on the canvas on its own; and the whole-factor
 // scale of the canvas for the screen's density, with input divided back.
 #pragma once
 
@@ -29,7 +29,7 @@ class CanvasPresenter {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> rgba_;  // the frame as the canvas takes it
+  std::vector<std::uint8_t> rgba_;  // one rectangle as the canvas takes it
   double device_pixel_ratio_ = 1.0;
   int factor_ = 1;
   std::optional<int> user_scale_;

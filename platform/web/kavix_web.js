@@ -5,8 +5,7 @@ mergeInto(LibraryManager.library, {
   $KavixPage: {
     canvas: null,       // the game's canvas, looked up on first use: the form may set a
                         // cursor while it is being made, before the loop opens the page
-    frame: null,        // an ImageData over the RGBA mirror frame in the heap
-    framePtr: 0,
+    context2d: null,
     cursors: {},        // kind -> CSS cursor
     customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
     cssScale: 1,
@@ -298,17 +297,11 @@ mergeInto(LibraryManager.library, {
   },
 
   kavix_web_present__deps: ['$KavixPage'],
-  kavix_web_present: function(rgba, width, height, x, y, w, h) {
-    // One ImageData over the heap for every rectangle; made again only when the heap
-    // has grown (its old buffer is then gone).
-    var frame = KavixPage.frame;
-    if (!frame || KavixPage.framePtr !== rgba || frame.data.buffer !== HEAPU8.buffer) {
-      frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
-      KavixPage.frame = frame;
-      KavixPage.framePtr = rgba;
-      KavixPage.context2d = KavixPage.canvas.getContext('2d', {alpha: false});
-    }
-    KavixPage.context2d.putImageData(frame, 0, 0, x, y, w, h);
+  kavix_web_present: function(rgba, x, y, w, h) {
+    if (!KavixPage.context2d) KavixPage.context2d = KavixPage.element().getContext('2d', {alpha: false});
+    // A view of the heap, not a copy: the canvas reads the pixels where the game left them.
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+    KavixPage.context2d.putImageData(image, x, y);
     KavixPage.presented.calls++;
     KavixPage.presented.pixels += w * h;
   },

@@ -15,9 +15,8 @@ void kavix_web_scale_setting(char* text, int size);
 void kavix_web_watch_screen();
 // Shows the canvas at css_scale CSS pixels a pixel (a whole number of device pixels).
 void kavix_web_scale(double css_scale);
-// Copies the rectangle x, y, w, h of the RGBA frame at rgba (width pixels a row) onto
-// the canvas.
-void kavix_web_present(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
+// Puts the w x h RGBA pixels at rgba (rows packed) on the canvas at x, y.
+void kavix_web_present(const std::uint8_t* rgba, int x, int y, int w, int h);
 
 // Cursors: 0 the standard arrow, 1 the standard hand, 2 the registered custom one.
 void kavix_web_register_cursor(const std::uint8_t* rgba, int width, int height, int hot_x, int hot_y);
