@@ -1,7 +1,8 @@
 // The Windows game under wine, on a private X server with a window manager, driven with
 // real input: its window, the title screen, Start and the countdown, a hit on a face
-// seen on a screenshot, and the close that ends it with status 0; at factor 1, and blown
-// up to factor 2 by KAVIX_SCALE on a screen with room for it.
+// seen on a screenshot, and the close that ends it with status 0; our hand pointer with
+// the marker file beside the executable; at factor 1, and blown up to factor 2 by
+// KAVIX_SCALE on a screen with room for it.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "assets/pictures.h"
 #include "game/credits.h"
 #include "harness/display_watch.h"
 #include "harness/game.h"
@@ -41,6 +43,24 @@ void EndWineServer() {
   }
 }
 
+// Our hand as the X server shows the cursor wine makes of it, each pixel a square of
+// the factor: black, white, or clear.
+CursorShot OurHand(int scale) {
+  const std::optional<tk::CursorImage> c = assets::LoadCursorResource("ASS");
+  CursorShot shot;
+  if (!c) return shot;
+  shot.width = c->width * scale, shot.height = c->height * scale;
+  shot.hot_x = c->hot_x * scale, shot.hot_y = c->hot_y * scale;
+  const int row_bytes = c->width / 8;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const int byte = y / scale * row_bytes + x / scale / 8, bit = 0x80 >> (x / scale % 8);
+      const bool data = c->data[byte] & bit, mask = c->mask[byte] & bit;
+      shot.argb.push_back(!mask ? 0u : data ? 0xff000000u : 0xffffffffu);
+    }
+  return shot;
+}
+
 class WineGame : public ::testing::TestWithParam<int> {
  protected:
   int Scale() const { return GetParam(); }
@@ -57,6 +77,18 @@ class WineGame : public ::testing::TestWithParam<int> {
     window_manager_ = ChildProcess(wm);
   }
 
+  GameSetup WineSetup() {
+    GameSetup setup;
+    setup.folder = WindowsBuild();
+    setup.executable = "kavix.exe";
+    setup.launcher = {"wine"};
+    setup.work_dir = temp_.Path();  // the sounds are found beside the executable, not here
+    setup.log_file = temp_ / "game.log";
+    setup.scale = Scale();
+    setup.env = {{"KAVIX_SCALE", std::to_string(Scale())}};
+    return setup;
+  }
+
   PrivateXvfb xvfb_{Scale() == 1 ? "1280x1024" : "2560x2048"};
   XClient x_{xvfb_.Display()};
   TempDir temp_;
@@ -64,15 +96,7 @@ class WineGame : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
-  GameSetup setup;
-  setup.folder = WindowsBuild();
-  setup.executable = "kavix.exe";
-  setup.launcher = {"wine"};
-  setup.work_dir = temp_.Path();  // the sounds are found beside the executable, not here
-  setup.log_file = temp_ / "game.log";
-  setup.scale = Scale();
-  setup.env = {{"KAVIX_SCALE", std::to_string(Scale())}};
-  RunningGame game(xvfb_.Display(), x_, setup);
+  RunningGame game(xvfb_.Display(), x_, WineSetup());
 
   EXPECT_EQ(x_.ClientWidth(game.Window()), pf::kWidth * Scale());
   EXPECT_EQ(x_.ClientHeight(game.Window()), pf::kHeight * Scale());
@@ -109,6 +133,27 @@ TEST_P(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
   ASSERT_TRUE(game.WaitForEnd(seconds(15), &status)) << "the game did not end on close; its output:\n" << game.Log();
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A copy of the game in a folder of its own with the marker file beside it, started from
+// elsewhere: our hand over the playfield and over the Start button alike.
+TEST_P(WineGame, TheMarkerFileBesideTheExecutableGivesOurHandEverywhere) {
+  const std::filesystem::path folder = temp_ / "game";
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(WindowsBuild() / "kavix.exe", folder / "kavix.exe");
+  WriteFile(folder / "im.res", "");
+  GameSetup setup = WineSetup();
+  setup.folder = folder;
+  RunningGame game(xvfb_.Display(), x_, setup);
+  const CursorShot expected = OurHand(Scale());
+  ASSERT_EQ(expected.width, 32 * Scale());
+  for (const auto& [x, y] : {std::pair{300, 100}, std::pair{pf::kStartX, pf::kStartY}, std::pair{300, 200}}) {
+    game.MoveTo(x, y);
+    CursorShot shot;
+    WaitUntil([&] { return (shot = x_.Cursor()) == expected; }, seconds(5));
+    EXPECT_TRUE(shot == expected) << "at " << x << "," << y << ": a " << shot.width << "x" << shot.height
+                                  << " cursor with hot spot " << shot.hot_x << "," << shot.hot_y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, WineGame, ::testing::Values(1, 2),
