@@ -8,7 +8,7 @@ import {readFileSync, readdirSync} from 'node:fs';
 import {dirname, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {chromiumPath, kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
+import {chromiumPath, firstVisit, kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || kSite);
@@ -90,26 +90,12 @@ async function beatRate() {
   }
 }
 
-// What a first visit transfers, compressed as the server sends it: the page and all it
-// loads, the sounds of a first game included.
+// What a first visit transfers, compressed as the server sends it.
 async function firstVisitBytes() {
   const session = await openBrowser(site);
   try {
     const [page] = await session.browser.pages();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
-    const sizes = new Map();
-    const urls = new Map();
-    cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
-    cdp.on('Network.loadingFinished', (e) => sizes.set(urls.get(e.requestId), e.encodedDataLength));
-    await page.goto(session.base + 'index.html', {waitUntil: 'load'});
-    await startGame(page);
-    await page.evaluate(() => fetch('Sound/2.wav').then((r) => r.arrayBuffer()));
-    await sleep(1000);
-    let total = 0;
-    for (const bytes of sizes.values()) total += bytes;
-    return {total, files: [...sizes.entries()].map(([url, bytes]) => [url.replace(session.base, ''), bytes])};
+    return await firstVisit(session, page);
   } finally {
     await session.close();
   }
@@ -135,16 +121,18 @@ const title = await measure(site, 'index.html', async (page) => {
 const beat = await beatRate();
 const visit = await firstVisitBytes();
 
-const row = (name, r) => `| ${name.padEnd(13)} | ${r.renderer.toFixed(2).padStart(12)} | ` +
-  `${(r.renderer / floor.renderer).toFixed(2).padStart(7)} | ${r.gpu.toFixed(2).padStart(8)} | ` +
-  `${r.browser.toFixed(2).padStart(12)} | ${r.calls.toFixed(1).padStart(10)} | ${Math.round(r.pixels).toString().padStart(9)} |`;
+const both = (r) => r.renderer + r.gpu;
+const row = (name, r) => `| ${name.padEnd(13)} | ${r.renderer.toFixed(2).padStart(14)} | ` +
+  `${(r.renderer / floor.renderer).toFixed(2).padStart(7)} | ${r.gpu.toFixed(2).padStart(9)} | ` +
+  `${(both(r) / both(floor)).toFixed(2).padStart(14)} | ${r.browser.toFixed(2).padStart(13)} | ` +
+  `${r.calls.toFixed(1).padStart(6)} | ${Math.round(r.pixels).toString().padStart(8)} |`;
 console.log(`${execFileSync(chromiumPath(), ['--version']).toString().trim()}, ` +
             `headless, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s of warm-up, median of ${kRounds} rounds`);
 console.log(`Renderer %core by round: floor ${floorRuns.map((r) => r.renderer.toFixed(1)).join(', ')}; ` +
             `game ${gameRuns.map((r) => r.renderer.toFixed(1)).join(', ')}`);
 console.log('');
-console.log('| page          | renderer %core | x floor | GPU %core | browser %core | puts/s     | pixels/s  |');
-console.log('|---------------|----------------|---------|-----------|---------------|------------|-----------|');
+console.log('| page          | renderer %core | x floor | GPU %core | both x floor   | browser %core | puts/s | pixels/s |');
+console.log('|---------------|----------------|---------|-----------|----------------|---------------|--------|----------|');
 console.log(row('floor', floor));
 console.log(row('game, title', title));
 console.log(row('game, running', game));

@@ -92,3 +92,26 @@ export async function clickAt(page, x, y) {
   await page.mouse.down();
   await page.mouse.up();
 }
+
+// A first visit as a player makes it, with nothing cached: the page, Start pressed, and
+// the hit sound a first hit would fetch. What each file took on the wire, compressed as
+// the server sent it.
+export async function firstVisit(session, page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+  const urls = new Map();
+  const sizes = new Map();
+  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => sizes.set(urls.get(e.requestId), e.encodedDataLength));
+  await page.goto(session.base + 'index.html', {waitUntil: 'load'});
+  await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
+  await clickAt(page, 552, 480);  // Start
+  await page.waitForFunction(() => window.kavix.audio().played.some((p) => p.url.endsWith('/Sound/1.wav')),
+                             {timeout: 5000});
+  await page.evaluate(() => fetch('Sound/2.wav').then((r) => r.arrayBuffer()));
+  await new Promise((done) => setTimeout(done, 300));
+  await cdp.detach();
+  const files = [...sizes.entries()].map(([url, bytes]) => [url.replace(session.base, ''), bytes]);
+  return {total: files.reduce((sum, [, bytes]) => sum + bytes, 0), files};
+}

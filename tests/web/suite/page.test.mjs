@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasPixels, clickAt, openBrowser, openGame, pagePoint} from '../harness.mjs';
+import {canvasPixels, clickAt, firstVisit, openBrowser, openGame, pagePoint} from '../harness.mjs';
 import {displaySignature, findTargets, inside, kCaption, kHitsDisplay, kQuietSpot, kStart, kTimeDisplay,
         textArea} from '../playfield.mjs';
 import {referenceTitleFrame} from '../reference.mjs';
@@ -45,28 +45,12 @@ describe('the page', () => {
 
   test('a first visit, a first game\'s sounds included, transfers at most 600 KB compressed', async (t) => {
     const page = await session.browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    // A first visit: nothing from the earlier tests' cache.
-    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
-    const urls = new Map();
-    const sizes = new Map();
-    cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
-    cdp.on('Network.loadingFinished', (e) => sizes.set(urls.get(e.requestId), e.encodedDataLength));
-    await page.goto(session.base + 'index.html', {waitUntil: 'load'});
-    await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
-    await clickAt(page, kStart.x, kStart.y);
-    await page.waitForFunction(() => window.kavix.audio().played.some((p) => p.url.endsWith('/Sound/1.wav')),
-                               {timeout: 5000});
-    // The hit sound comes with the first hit; fetched here as the page would.
-    await page.evaluate(() => fetch('Sound/2.wav').then((r) => r.arrayBuffer()));
-    await sleep(300);
-    const loaded = [...sizes.keys()].map((url) => url.replace(session.base, '')).sort();
+    const {total, files} = await firstVisit(session, page);
+    const loaded = files.map(([file]) => file);
     for (const file of ['index.html', 'kavix.js', 'kavix.wasm', 'fonts/PTS75F.ttf', 'Sound/1.wav', 'Sound/2.wav',
                         'Sound/3.wav']) {
       assert.ok(loaded.includes(file), `${file} among ${loaded}`);
     }
-    const total = [...sizes.values()].reduce((a, b) => a + b, 0);
     t.diagnostic(`first visit: ${(total / 1024).toFixed(1)} KB`);
     assert.ok(total <= 600 * 1024, `${(total / 1024).toFixed(1)} KB`);
     await page.close();
