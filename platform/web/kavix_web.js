@@ -6,7 +6,6 @@ mergeInto(LibraryManager.library, {
     canvas: null,       // the game's canvas, looked up on first use: the form may set a
                         // cursor while it is being made, before the loop opens the page
     context2d: null,
-    cursors: {},        // kind -> CSS cursor
     customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
     cssScale: 1,
     held: 0,            // buttons held down on the canvas
