@@ -1,15 +1,10 @@
 // Cursors through CreateCursor and the system's own, each made once per scale.
 #include "platform/win32/win32_cursors.h"
 
+#include "platform/cursor_image.h"
+
 namespace platform {
 namespace {
-
-bool Usable(const tk::CursorImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.width % 8 != 0) return false;
-  const std::size_t bytes = static_cast<std::size_t>(image.width / 8) * image.height;
-  return image.data.size() == bytes && image.mask.size() == bytes && image.hot_x >= 0 &&
-         image.hot_x < image.width && image.hot_y >= 0 && image.hot_y < image.height;
-}
 
 bool Bit(const std::vector<std::uint8_t>& plane, int row_bytes, int x, int y) {
   return (plane[static_cast<std::size_t>(y) * row_bytes + x / 8] >> (7 - x % 8)) & 1;
@@ -30,7 +25,7 @@ HCURSOR Make(const tk::CursorImage& image, int scale) {
 
 CursorPlanes ToCursorPlanes(const tk::CursorImage& image, int scale) {
   CursorPlanes planes;
-  if (!Usable(image) || scale < 1) return planes;
+  if (!CursorImageUsable(image) || scale < 1) return planes;
   planes.width = image.width * scale;
   planes.height = image.height * scale;
   const int in_row = image.width / 8;
