@@ -108,6 +108,22 @@ TEST(Jpeg, RandomDamageNeverCrashes) {
   });
 }
 
+// A table has room for 256 values; one that claims more would be written past its end.
+TEST(Jpeg, AHuffmanTableClaimingMoreThan256ValuesIsRefused) {
+  for (const bool progressive : {false, true}) {
+    Bytes file = EncodeJpeg(16, 16, progressive);
+    std::size_t tables = 0;
+    for (std::size_t i = 0; i + 21 < file.size(); ++i) {
+      if (file[i] != 0xFF || file[i + 1] != 0xC4) continue;
+      Bytes damaged = file;
+      for (std::size_t k = 0; k < 16; ++k) damaged[i + 5 + k] = 0x20;  // 512 values
+      EXPECT_FALSE(assets::DecodeJpeg(damaged.data(), damaged.size())) << "table at " << i;
+      ++tables;
+    }
+    EXPECT_GT(tables, 0u) << (progressive ? "progressive" : "baseline");
+  }
+}
+
 TEST(Jpeg, HugeClaimedSizeIsRefusedBeforeDecoding) {
   Bytes file = EncodeJpeg(16, 16, false);
   // The frame header (SOF0) holds height then width, 2 bytes each, after length and precision.
