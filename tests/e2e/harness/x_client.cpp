@@ -270,6 +270,14 @@ void XClient::Release() {
   XFlush(display_);
 }
 
+void XClient::Key(const char* keysym_name) {
+  const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym_name));
+  if (code == 0) return;
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XFlush(display_);
+}
+
 void XClient::Click(XWindow w, int x, int y) {
   MoveTo(w, x, y);
   Press();

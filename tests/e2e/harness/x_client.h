@@ -67,6 +67,8 @@ class XClient {
   void Click(XWindow w, int x, int y);
   // Asks w to close as a window manager's close button does (WM_DELETE_WINDOW).
   void RequestClose(XWindow w);
+  // A key pressed and released, by its keysym name ("Tab", "a", "Escape").
+  void Key(const char* keysym_name);
 
   // A small window of our own at a screen corner, with a core font cursor (XC_hand2 ...):
   // moving there shows what the desktop's standard cursor of that shape looks like.
