@@ -58,6 +58,8 @@ class RunningGame {
   void Stop();      // SIGSTOP
   void Continue();  // SIGCONT
   std::string Log() const;
+  // What records the sound device's output (null when it goes nowhere).
+  DiskAudioRecorder* Audio() { return audio_.get(); }
 
  private:
   bool WaitForPointerInput();
