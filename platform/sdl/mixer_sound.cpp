@@ -27,7 +27,7 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a hit to s
 
 // Opens the device in the one format the sounds are decoded to, with one channel.
 bool OpenDevice() {
-  if (Mix_OpenAudioDevice(kDeviceRate, kDeviceFormat, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
     return false;
   }
   if (Mix_AllocateChannels(1) == 1) return true;

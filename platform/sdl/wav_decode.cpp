@@ -44,7 +44,7 @@ Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size) {
   // Converted a piece at a time into a buffer of the final size: converting all at once
   // would need room for several times the sound (8 times for 48 kHz mono).
   SDL_AudioStream* stream = SDL_NewAudioStream(loaded.spec.format, loaded.spec.channels, loaded.spec.freq,
-                                               kDeviceFormat, kDeviceChannels, kDeviceRate);
+                                               AUDIO_S16SYS, kDeviceChannels, kDeviceRate);
   if (stream == nullptr) return nullptr;
   std::size_t room = expected + 64 * kDeviceFrameBytes;  // the converter may give a few frames more
   auto* out = static_cast<Uint8*>(SDL_malloc(room));

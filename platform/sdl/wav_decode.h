@@ -2,8 +2,6 @@
 // bound on how big they may grow: the work that must never happen on the game's thread.
 #pragma once
 
-#include <SDL_audio.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -11,11 +9,11 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// The device is always opened in this format (SDL converts, should the hardware differ),
-// so decoded sounds stay good across closing and reopening it.
+// The device is always opened in this format, 16-bit samples in the machine's byte order
+// (SDL converts, should the hardware differ), so decoded sounds stay good across closing
+// and reopening it.
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
-constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr std::size_t kDeviceFrameBytes = 4;
 
 // 32 MiB is 3 min 10 s at the device's format: three whole games and more, so any sound
