@@ -16,6 +16,7 @@
 #include "harness/game.h"
 #include "harness/hunter.h"
 #include "harness/playfield.h"
+#include "harness/process.h"
 #include "harness/temp_dir.h"
 #include "harness/wait.h"
 #include "harness/x_client.h"
@@ -48,15 +49,6 @@ void WriteBigWav(const fs::path& path, int rate, int bits) {
   std::vector<char> samples(data);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>(bits == 8 ? 128 + (i % 64) - 32 : (i % 2 ? 8 : 0));
   out.write(samples.data(), static_cast<std::streamsize>(samples.size()));
-}
-
-long PeakKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -129,7 +121,7 @@ Row Measure(const std::string& name, e2e::XClient& x, const std::string& display
   const std::vector<double> gaps = time.Gaps();
   row.steps = static_cast<int>(gaps.size());
   for (std::size_t i = 1; i < gaps.size(); ++i) row.longest_step_s = std::max(row.longest_step_s, gaps[i]);
-  row.peak_kb = PeakKb(game.Pid());
+  row.peak_kb = e2e::MemoryKb(game.Pid(), "VmHWM");
   return row;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -18,16 +17,6 @@ namespace e2e {
 namespace {
 
 namespace pf = playfield;
-
-// The game's resident memory, in kB; 0 once it is gone.
-long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
 
 class Soak : public GameFixture {};
 
@@ -51,7 +40,7 @@ TEST_F(Soak, AMinuteOfRandomInputLeavesTheGameAliveAnsweringAndLevel) {
   for (auto next_sample = start; Clock::now() - start < seconds(60);) {
     ASSERT_TRUE(game.Running()) << "the game died after " << SecondsSince(start) << " s";
     if (Clock::now() >= next_sample) {
-      memory.push_back(ResidentKb(game.Pid()));
+      memory.push_back(MemoryKb(game.Pid(), "VmRSS"));
       next_sample += seconds(10);
     }
     const auto [x, y] = anywhere();

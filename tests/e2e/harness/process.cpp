@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -195,5 +196,14 @@ ScopedEnv::ScopedEnv(const EnvChanges& changes) {
 }
 
 ScopedEnv::~ScopedEnv() { ApplyEnv(saved_); }
+
+
+long MemoryKb(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  }
+  return 0;
+}
 
 }  // namespace e2e

@@ -79,4 +79,8 @@ class ChildProcess {
   mutable bool reaped_ = false;  // Running() found it gone and reaped it
 };
 
+// A memory figure of a running process from /proc/PID/status ("VmRSS", "VmHWM"), in kB;
+// 0 once it is gone.
+long MemoryKb(pid_t pid, const std::string& field);
+
 }  // namespace e2e
