@@ -6,12 +6,6 @@
 
 namespace tk {
 
-namespace {
-
-bool Inside(const Rect& inner, const Rect& outer) { return Intersect(inner, outer) == inner; }
-
-}  // namespace
-
 void TForm::CollectLayers(const std::vector<TControl*>& siblings, const Rect& r) {
   // The painting order: plain controls, then those with a window of their own, each
   // followed by its children.

@@ -37,7 +37,9 @@ TEST_F(GameTest, PaintingOnlyWhatChangedLooksLikeDrawingEverything) {
     if (beat % 5 == 2) form.MouseUp(tk::MouseButton::Left, {300, 300});
     form.AdvanceBy(1);
     form.Paint();
-    if (beat % 8 == 0 || beat > 3190) ASSERT_TRUE(SameFrame(form.Framebuffer(), PaintPlain(form))) << "beat " << beat;
+    if (beat % 8 == 0 || beat > 3190) {
+      ASSERT_TRUE(SameFrame(form.Framebuffer(), PaintPlain(form))) << "beat " << beat;
+    }
   }
   EXPECT_GT(form.HitCount, 0);
   EXPECT_FALSE(Target(1).Enabled());  // the game has ended: the greyed look was compared too
