@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavix: cannot open the window: %s\n", window.Error().c_str());
     return 1;
   }
-  cursors.SetScale(window.Scale().scale);
-  tooltip.Attach(window.Handle(), form.Font, window.Scale().scale);
+  cursors.SetScale(window.Scale().UnitScale());
+  tooltip.Attach(window.Handle(), form.Font, window.Scale().UnitScale());
   window.Show();
 #ifdef KAVIX_BEAT_TRACE
   return platform::Run(form, window, TraceBeat);

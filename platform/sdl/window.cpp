@@ -42,6 +42,11 @@ tk::Point WindowScale::ToDesign(int x, int y) const {
   return {FloorDiv(x * pixels_per_unit, scale), FloorDiv(y * pixels_per_unit, scale)};
 }
 
+int WindowScale::UnitScale() const {
+  const int units = (scale + pixels_per_unit / 2) / pixels_per_unit;
+  return units < 1 ? 1 : units;
+}
+
 Window::Window(const tk::TForm& form, const std::string& application_title) {
   // Not resizable: the desktop then offers no maximise either. High density allowed, so
   // that on Wayland SDL gives the window a buffer of the output's own pixels.

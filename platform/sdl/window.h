@@ -19,6 +19,9 @@ struct WindowScale {
   int scale = 1;
   int pixels_per_unit = 1;
   tk::Point ToDesign(int x, int y) const;
+  // The factor in SDL's window units, rounded: what cursors and other things that SDL
+  // sizes in those units are blown up by (on Wayland the compositor adds its own scale).
+  int UnitScale() const;
 };
 
 class Window {

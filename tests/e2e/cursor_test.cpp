@@ -6,6 +6,7 @@
 #include <X11/cursorfont.h>
 
 #include "assets/pictures.h"
+#include "harness/cursor_shot.h"
 #include "harness/game_fixture.h"
 #include "harness/playfield.h"
 #include "harness/wait.h"
@@ -44,17 +45,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 // Our hand as the X server draws a monochrome cursor: black, white, or clear.
 CursorShot OurHand() {
   const std::optional<tk::CursorImage> c = assets::LoadCursorResource("ASS");
-  CursorShot shot;
-  if (!c) return shot;
-  shot.width = c->width, shot.height = c->height, shot.hot_x = c->hot_x, shot.hot_y = c->hot_y;
-  const int row_bytes = c->width / 8;
-  for (int y = 0; y < c->height; ++y)
-    for (int x = 0; x < c->width; ++x) {
-      const int byte = y * row_bytes + x / 8, bit = 0x80 >> (x % 8);
-      const bool data = c->data[byte] & bit, mask = c->mask[byte] & bit;
-      shot.argb.push_back(!mask ? 0u : data ? 0xff000000u : 0xffffffffu);
-    }
-  return shot;
+  return c ? AsShown(*c) : CursorShot{};
 }
 
 class Cursors : public GameFixture, public ::testing::WithParamInterface<Case> {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "assets/pictures.h"
+#include "harness/cursor_shot.h"
 #include "harness/display_watch.h"
 #include "harness/game.h"
 #include "harness/hunter.h"
@@ -147,6 +149,26 @@ TEST_F(ScaledDesktop, ClicksOnTheFarPixelOfASquareHitWhatTheSquareShows) {
     if (!hunter.TryOne()) std::this_thread::sleep_for(milliseconds(50));
   }
   EXPECT_GE(hits.ChangeCount(), 3) << "hits counted from clicks at factor 2";
+}
+
+TEST_F(ScaledDesktop, OurHandIsBlownUpWithTheWindow) {
+  const std::optional<tk::CursorImage> hand = assets::LoadCursorResource("ASS");
+  ASSERT_TRUE(hand);
+  const CursorShot want = BlowUp(AsShown(*hand), 2);
+  Start("2400x1800");
+  CopyGameInto(temp_.Path(), /*with_sounds=*/false);
+  WriteFile(temp_ / "im.res", "");
+  GameSetup setup;
+  setup.folder = temp_.Path();
+  setup.audio_file = temp_ / "audio.raw";
+  setup.log_file = temp_ / "game.log";
+  setup.env = {{"KAVIX_SCALE", "2"}};
+  setup.scale = 2;
+  game_ = std::make_unique<RunningGame>(xvfb_->Display(), *x_, setup);
+  game_->MoveTo(300, 100);
+  CursorShot shot;
+  EXPECT_TRUE(WaitUntil([&] { return (shot = x_->Cursor()) == want; }, seconds(5)))
+      << "a " << shot.width << "x" << shot.height << " cursor with hot spot " << shot.hot_x << "," << shot.hot_y;
 }
 
 }  // namespace

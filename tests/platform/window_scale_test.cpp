@@ -32,6 +32,20 @@ TEST(WindowScale, EveryPixelOfASquareIsItsDesignPixel) {
   }
 }
 
+TEST(WindowScale, CursorsAreBlownUpByTheFactorLeftAfterTheCompositorsOwn) {
+  const struct {
+    WindowScale scale;
+    int units;
+  } cases[] = {
+      {{1, 1}, 1}, {{2, 1}, 2}, {{3, 1}, 3},  // X11: window units are pixels
+      {{2, 2}, 1}, {{4, 2}, 2},               // Wayland at output scale 2
+      {{3, 2}, 2}, {{1, 2}, 1},               // factors the output's scale does not divide
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.scale.UnitScale(), c.units) << c.scale.scale << "/" << c.scale.pixels_per_unit;
+  }
+}
+
 TEST(XftDpi, FoundOnItsOwnLineAndNowhereElse) {
   const struct {
     const char* resources;
