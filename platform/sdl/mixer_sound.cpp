@@ -155,7 +155,7 @@ struct MixerSound::Worker {
   void Start(std::uint64_t ask, Mix_Chunk* chunk) {
     Mix_Chunk* sound = chunk != nullptr ? chunk : default_chunk;
     if (!device_open) {
-      const bool opened = OpenDevice();
+      const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
       std::lock_guard<std::mutex> lock(mutex);
       device_open = opened;
     }
@@ -179,6 +179,10 @@ struct MixerSound::Worker {
       return;
     }
     Mix_CloseAudio();
+    // SDL keeps a thread watching for devices coming and going (ALSA's wakes ten times a
+    // second) for as long as its audio is up at all: while silent, let the whole of it go,
+    // whoever brought it up; the next sound brings it back before opening the device.
+    while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard<std::mutex> lock(mutex);
     device_open = false;
     playing = nullptr;
@@ -243,7 +247,12 @@ MixerSound::MixerSound(assets::Resource default_sound, int idle_close_ms) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     owns_audio_subsystem_ = true;
   }
-  if (!OpenDevice()) return;
+  if (!OpenDevice()) {
+    // No device: the game runs silent, and SDL's audio (with its device watcher) goes.
+    while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    owns_audio_subsystem_ = false;
+    return;
+  }
   worker_ = std::make_unique<Worker>(DecodeWav(default_sound.data, default_sound.size), idle_close_ms);
 }
 
