@@ -81,14 +81,16 @@ TEST_F(Soak, AMinuteOfRandomInputLeavesTheGameAliveAnsweringAndLevel) {
   EXPECT_TRUE(WaitUntil([&] { return !game.Shot().SameIn(before, pf::kTimeDisplay); }, seconds(5)))
       << "the time display did not move after Start";
 
-  // Level: the last half minute adds next to nothing to what the first half reached.
+  // Level: the last 20 s add next to nothing to the highest the game reached before them.
+  // (A build with the address checker fills its quarantine for most of the first half
+  // minute, so the level comes later there than in the plain build.)
   ASSERT_GE(memory.size(), 6u);
-  const long first_half = *std::max_element(memory.begin(), memory.begin() + 3);
-  const long second_half = *std::max_element(memory.begin() + 3, memory.end());
+  const long before_end = *std::max_element(memory.begin(), memory.end() - 2);
+  const long at_end = *std::max_element(memory.end() - 2, memory.end());
   std::cout << "resident memory every 10 s (kB):";
   for (long kb : memory) std::cout << " " << kb;
   std::cout << "\n";
-  EXPECT_LE(second_half, first_half + 2048) << "memory still growing";
+  EXPECT_LE(at_end, before_end + 2048) << "memory still growing";
 }
 
 }  // namespace
