@@ -155,7 +155,7 @@ struct MixerSound::Worker {
   void Start(std::uint64_t ask, Mix_Chunk* chunk) {
     Mix_Chunk* sound = chunk != nullptr ? chunk : default_chunk;
     if (!device_open) {
-      const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+      const bool opened = OpenDevice();
       std::lock_guard<std::mutex> lock(mutex);
       device_open = opened;
     }
@@ -179,10 +179,6 @@ struct MixerSound::Worker {
       return;
     }
     Mix_CloseAudio();
-    // SDL keeps a thread watching for devices coming and going (ALSA's wakes ten times a
-    // second) for as long as its audio is up at all: while silent, let the whole of it go,
-    // whoever brought it up; the next sound brings it back before opening the device.
-    while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard<std::mutex> lock(mutex);
     device_open = false;
     playing = nullptr;
@@ -248,7 +244,8 @@ MixerSound::MixerSound(assets::Resource default_sound, int idle_close_ms) {
     owns_audio_subsystem_ = true;
   }
   if (!OpenDevice()) {
-    // No device: the game runs silent, and SDL's audio (with its device watcher) goes.
+    // No device: the game runs silent, and SDL's audio goes, with the thread that SDL's
+    // ALSA driver keeps watching for devices (it wakes ten times a second).
     while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     owns_audio_subsystem_ = false;
     return;

@@ -487,10 +487,8 @@ TEST_F(MixerSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
   const auto give_up = std::chrono::steady_clock::now() + 20s;
   while (sound_->DeviceAwake() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(20ms);
   ASSERT_FALSE(sound_->DeviceAwake()) << "the device never slept";
-  // The device's own thread is gone, SDL's audio is down altogether (so no device watcher
-  // wakes either), and nothing is written any more.
+  // The device's own thread is gone, and nothing is written any more.
   EXPECT_LT(Threads(), awake_threads);
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   const std::uintmax_t asleep_size = fs::file_size(output());
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(fs::file_size(output()), asleep_size);
