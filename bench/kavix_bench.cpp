@@ -15,6 +15,7 @@
 
 #include "beat_trace.h"
 #include "damage_counter.h"
+#include "harness/playfield.h"
 #include "harness/process.h"
 #include "harness/temp_dir.h"
 #include "harness/wait.h"
@@ -31,7 +32,8 @@ using e2e::seconds;
 
 constexpr auto kRound = seconds(10);
 constexpr int kRunningRounds = 3;
-constexpr int kStartX = 552, kStartY = 480;
+using e2e::playfield::kStartX;
+using e2e::playfield::kStartY;
 
 // What one program did over one round.
 struct Figures {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "damage_counter.h"
+#include "harness/playfield.h"
 #include "harness/process.h"
 #include "harness/wait.h"
 #include "harness/x_client.h"
@@ -22,7 +23,8 @@ using e2e::seconds;
 
 constexpr auto kWindow = seconds(8);
 constexpr int kRounds = 3;
-constexpr int kStartX = 552, kStartY = 480;
+using e2e::playfield::kStartX;
+using e2e::playfield::kStartY;
 constexpr double kGoal = 1.5;
 
 struct Cost {

@@ -79,7 +79,8 @@ double SoundLatency(e2e::XClient& x, e2e::RunningGame& game) {
 
 Row Measure(const std::string& name, e2e::XClient& x, const std::string& display, const fs::path& folder,
             bool long_sounds) {
-  Row row{name};
+  Row row;
+  row.name = name;
   e2e::TempDir temp;
   e2e::GameSetup setup;
   setup.folder = folder;
