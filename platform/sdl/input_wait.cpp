@@ -28,9 +28,15 @@ InputWait::InputWait(SDL_Window* window) {
 
 bool InputWait::InputQueued(int mode) {
   if (XEventsQueued(display_, mode) == 0) return false;
-  // Taking the note in is all it needs: Xlib has counted the request as handled.
-  XEvent note;
-  while (shown_note_ >= 0 && XCheckTypedEvent(display_, shown_note_, &note)) {
+  // Taking the notes in is all they need: Xlib has counted their requests as handled.
+  // Only those at the head of the queue go, looked at in place: XCheckTypedEvent would
+  // read the connection again, twice, every time it finds none. A note behind input goes
+  // with the input, through SDL's pump.
+  XEvent event;
+  while (shown_note_ >= 0 && XEventsQueued(display_, QueuedAlready) > 0) {
+    XPeekEvent(display_, &event);
+    if (event.type != shown_note_) return true;
+    XNextEvent(display_, &event);
   }
   return XEventsQueued(display_, QueuedAlready) > 0;
 }
