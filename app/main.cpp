@@ -15,7 +15,7 @@
 #include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/sdl/event_loop.h"
-#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_shell.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
 
   // FormCreate may install the hand cursor and plays the start-up sound, so the ports
   // must be ready before the form is built.
-  platform::MixerSound sound;
+  platform::SdlSound sound;
   platform::SdlCursors cursors;
   platform::SdlShell shell;
   platform::DiskFiles files;

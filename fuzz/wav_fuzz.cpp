@@ -1,7 +1,8 @@
-// Fuzzes a sound file's way to the mixer: the header gate, then SDL's WAV loader and
-// converter. What comes out is whole frames in the device's format, within the bound,
-// and never more than the header promised.
-#include <SDL_mixer.h>
+// Fuzzes a sound file's way to the device: the header gate, then SDL's WAV loader and
+// converter. What comes out is whole frames in the device's format, within the bound.
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "fuzz/fuzz_main.h"
 #include "fuzz/picture_check.h"
@@ -9,13 +10,12 @@
 #include "platform/wav_gate.h"
 
 void FuzzOne(const std::uint8_t* data, std::size_t size) {
-  Mix_Chunk* chunk = platform::DecodeWav(data, size);
-  if (chunk == nullptr) return;
+  const std::unique_ptr<platform::DecodedSound> sound = platform::DecodeWav(data, size);
+  if (sound == nullptr) return;
   fuzz::Require(platform::IsWellFormedWav(data, size));
-  fuzz::Require(chunk->alen > 0 && chunk->alen % platform::kDeviceFrameBytes == 0);
-  fuzz::Require(chunk->alen <= platform::kMaxDecodedBytes);
-  volatile Uint8 all = 0;
-  for (Uint32 i = 0; i < chunk->alen; ++i) all = all | chunk->abuf[i];
-  SDL_free(chunk->abuf);
-  SDL_free(chunk);
+  const std::vector<std::uint8_t>& bytes = sound->bytes;
+  fuzz::Require(!bytes.empty() && bytes.size() % platform::kDeviceFrameBytes == 0);
+  fuzz::Require(bytes.size() <= platform::kMaxDecodedBytes);
+  volatile std::uint8_t all = 0;
+  for (const std::uint8_t b : bytes) all = all | b;
 }

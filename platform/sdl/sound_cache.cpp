@@ -1,52 +1,47 @@
 // The decoded-sound cache: a short list, most recently used first.
 #include "platform/sdl/sound_cache.h"
 
-#include <SDL_mixer.h>
-
 namespace platform {
+namespace {
 
-SoundCache::~SoundCache() {
-  while (!entries_.empty()) Drop(entries_.begin());
+std::size_t SizeOf(const std::unique_ptr<const DecodedSound>& sound) {
+  return sound != nullptr ? sound->bytes.size() : 0;
 }
 
-std::optional<Mix_Chunk*> SoundCache::Find(const FileIdentity& identity) {
+}  // namespace
+
+std::optional<const DecodedSound*> SoundCache::Find(const FileIdentity& identity) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->identity == identity) {
       entries_.splice(entries_.begin(), entries_, it);
-      return entries_.front().chunk;
+      return entries_.front().sound.get();
     }
   }
   return std::nullopt;
 }
 
-Mix_Chunk* SoundCache::Put(const std::string& path, const FileIdentity& identity, Mix_Chunk* chunk,
-                     const Mix_Chunk* playing) {
-  if (const std::optional<Mix_Chunk*> known = Find(identity)) {
-    if (chunk != *known && chunk != nullptr) Mix_FreeChunk(chunk);  // decoded twice: keep one
-    return *known;
-  }
+const DecodedSound* SoundCache::Put(const std::string& path, const FileIdentity& identity,
+                                    std::unique_ptr<const DecodedSound> sound, const DecodedSound* playing) {
+  if (const std::optional<const DecodedSound*> known = Find(identity)) return *known;  // decoded twice: keep one
   for (auto it = entries_.begin(); it != entries_.end();) {
     const auto next = std::next(it);
-    if (it->path == path && it->chunk != playing) Drop(it);  // an older version of the file
+    if (it->path == path && it->sound.get() != playing) Drop(it);  // an older version of the file
     it = next;
   }
-  entries_.push_front(Entry{path, identity, chunk});
-  if (chunk != nullptr) bytes_ += chunk->alen;
+  bytes_ += SizeOf(sound);
+  entries_.push_front(Entry{path, identity, std::move(sound)});
   // From the least recently used end; the newest entry always stays.
   auto it = std::prev(entries_.end());
   while ((bytes_ > kBudgetBytes || entries_.size() > kMaxEntries) && it != entries_.begin()) {
     const auto before = std::prev(it);
-    if (it->chunk != playing) Drop(it);
+    if (it->sound.get() != playing) Drop(it);
     it = before;
   }
-  return chunk;
+  return entries_.front().sound.get();
 }
 
 void SoundCache::Drop(std::list<Entry>::iterator it) {
-  if (it->chunk != nullptr) {
-    bytes_ -= it->chunk->alen;
-    Mix_FreeChunk(it->chunk);
-  }
+  bytes_ -= SizeOf(it->sound);
   entries_.erase(it);
 }
 

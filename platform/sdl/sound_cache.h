@@ -1,17 +1,17 @@
 // Decoded sounds kept by file identity, so a sound played again starts at once, and a
 // file written anew is decoded anew. Bounded in bytes and in entries; the sound playing
-// is never dropped, since freeing it would cut it off.
+// is never dropped, since the device is still reading it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/sdl/wav_decode.h"
 #include "platform/sdl/wav_file.h"
-
-struct Mix_Chunk;
 
 namespace platform {
 
@@ -21,21 +21,16 @@ class SoundCache {
   static constexpr std::size_t kBudgetBytes = 64u << 20;
   static constexpr std::size_t kMaxEntries = 16;
 
-  SoundCache() = default;
-  ~SoundCache();
-  SoundCache(const SoundCache&) = delete;
-  SoundCache& operator=(const SoundCache&) = delete;
-
-  // What the file of that identity decoded to: a chunk, or null for a file that holds no
+  // What the file of that identity decoded to: a sound, or null for a file that holds no
   // playable sound; nothing when it is not known yet.
-  std::optional<Mix_Chunk*> Find(const FileIdentity& identity);
+  std::optional<const DecodedSound*> Find(const FileIdentity& identity);
 
-  // Keeps what the file at path decoded to (the cache owns the chunk from now on), and
-  // lets go of older versions of that path and of the least recently used sounds until
-  // the bounds hold again, sparing the one playing. Gives the chunk kept for identity:
-  // the one known before, should the same file have been decoded twice.
-  Mix_Chunk* Put(const std::string& path, const FileIdentity& identity, Mix_Chunk* chunk,
-           const Mix_Chunk* playing);
+  // Keeps what the file at path decoded to, and lets go of older versions of that path
+  // and of the least recently used sounds until the bounds hold again, sparing the one
+  // playing. Gives the sound kept for identity: the one known before, should the same
+  // file have been decoded twice.
+  const DecodedSound* Put(const std::string& path, const FileIdentity& identity,
+                          std::unique_ptr<const DecodedSound> sound, const DecodedSound* playing);
 
   std::size_t Bytes() const { return bytes_; }
 
@@ -43,7 +38,7 @@ class SoundCache {
   struct Entry {
     std::string path;
     FileIdentity identity;
-    Mix_Chunk* chunk;
+    std::unique_ptr<const DecodedSound> sound;
   };
   void Drop(std::list<Entry>::iterator it);
 

@@ -3,9 +3,9 @@
 #include "platform/sdl/wav_decode.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <new>
 
 #include "platform/wav_gate.h"
 
@@ -30,7 +30,7 @@ std::size_t DecodedBytes(const std::uint8_t* data, std::size_t size) {
   return static_cast<std::size_t>(frames * kDeviceFrameBytes);
 }
 
-Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size) {
+std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr || size > kMaxSoundFileBytes) return nullptr;
   const std::size_t expected = DecodedBytes(data, size);
   if (expected == 0 || expected > kMaxDecodedBytes) return nullptr;
@@ -46,10 +46,14 @@ Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size) {
   SDL_AudioStream* stream = SDL_NewAudioStream(loaded.spec.format, loaded.spec.channels, loaded.spec.freq,
                                                AUDIO_S16SYS, kDeviceChannels, kDeviceRate);
   if (stream == nullptr) return nullptr;
-  std::size_t room = expected + 64 * kDeviceFrameBytes;  // the converter may give a few frames more
-  auto* out = static_cast<Uint8*>(SDL_malloc(room));
-  std::size_t bytes = 0;
-  bool ok = out != nullptr;
+  auto sound = std::make_unique<DecodedSound>();
+  std::vector<std::uint8_t>& out = sound->bytes;
+  bool ok = true;
+  try {
+    out.reserve(expected + 64 * kDeviceFrameBytes);  // the converter may give a few frames more
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
   // Whole frames only go in; the last call flushes what the resampler holds back.
   const Uint32 frame = SDL_AUDIO_BITSIZE(loaded.spec.format) / 8 * loaded.spec.channels;
   const Uint32 piece = frame * 16384;
@@ -64,37 +68,29 @@ Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size) {
       at += n;
     }
     for (int ready; ok && (ready = SDL_AudioStreamAvailable(stream)) > 0;) {
-      if (bytes + ready > kMaxDecodedBytes) {
+      const std::size_t had = out.size();
+      if (had + ready > kMaxDecodedBytes) {
         ok = false;  // more than the header promised, and past the bound
-      } else if (bytes + ready > room) {
-        room = bytes + ready;
-        Uint8* grown = static_cast<Uint8*>(SDL_realloc(out, room));
-        if (grown == nullptr) ok = false;
-        else out = grown;
+        break;
       }
-      const int got = ok ? SDL_AudioStreamGet(stream, out + bytes, ready) : 0;
+      try {
+        // Grown to the size needed, not doubled, should the header have promised less.
+        if (had + ready > out.capacity()) out.reserve(had + ready);
+        out.resize(had + ready);
+      } catch (const std::bad_alloc&) {
+        ok = false;
+        break;
+      }
+      const int got = SDL_AudioStreamGet(stream, out.data() + had, ready);
+      out.resize(had + static_cast<std::size_t>(std::max(got, 0)));
       if (got <= 0) ok = false;
-      else bytes += static_cast<std::size_t>(got);
     }
     if (last) break;
   }
   SDL_FreeAudioStream(stream);
-  const std::size_t whole = bytes - bytes % kDeviceFrameBytes;
-  if (!ok || whole == 0) {
-    SDL_free(out);
-    return nullptr;
-  }
-  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-  if (chunk == nullptr) {
-    SDL_free(out);
-    return nullptr;
-  }
-  // Owned like a chunk of SDL_mixer's own loader: Mix_FreeChunk frees both.
-  chunk->allocated = 1;
-  chunk->abuf = out;
-  chunk->alen = static_cast<Uint32>(whole);
-  chunk->volume = MIX_MAX_VOLUME;
-  return chunk;
+  out.resize(out.size() - out.size() % kDeviceFrameBytes);
+  if (!ok || out.empty()) return nullptr;
+  return sound;
 }
 
 }  // namespace platform

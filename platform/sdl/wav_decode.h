@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-
-struct Mix_Chunk;
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -27,9 +27,15 @@ constexpr std::size_t kMaxDecodedBytes = 32u << 20;
 // header says, or nothing when they pass the gate.
 std::size_t DecodedBytes(const std::uint8_t* data, std::size_t size);
 
-// The sound ready for the mixer, or null when the bytes hold no playable WAV of at most
-// kMaxDecodedBytes decoded. Uses SDL's own WAV loader and converter, as SDL_mixer does,
-// but needs no open device and may run on any thread.
-Mix_Chunk* DecodeWav(const std::uint8_t* data, std::size_t size);
+// A sound ready for the device: whole frames in the device's format, which the player
+// copies to it as they stand.
+struct DecodedSound {
+  std::vector<std::uint8_t> bytes;
+};
+
+// The sound ready for the device, or null when the bytes hold no playable WAV of at most
+// kMaxDecodedBytes decoded. Uses SDL's own WAV loader and converter; needs no open device
+// and may run on any thread.
+std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size);
 
 }  // namespace platform

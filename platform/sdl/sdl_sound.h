@@ -1,5 +1,6 @@
-// Sound out through SDL_mixer: one channel, so a new sound halts the one playing; a path
-// that holds no playable WAV plays the built-in default sound; no device, no sound.
+// Sound out through SDL's own audio device: one voice, so a new sound cuts off the one
+// playing; a path that holds no playable WAV plays the built-in default sound; no device,
+// no sound.
 // The game's thread only hands a path over: files are read and decoded on threads of
 // their own, and the device sleeps while nothing plays.
 #pragma once
@@ -12,7 +13,7 @@
 
 namespace platform {
 
-class MixerSound : public tk::SoundOut {
+class SdlSound : public tk::SoundOut {
  public:
   // What the latest sound asked for started, so tests can tell the default from the file.
   enum class Played { kNothing, kFile, kDefault };
@@ -23,12 +24,12 @@ class MixerSound : public tk::SoundOut {
   static constexpr int kIdleCloseMs = 5000;
 
   // Opens the audio device, with the compiled-in resource "DEFAULT" as the default sound.
-  MixerSound();
+  SdlSound();
   // The same with another default sound (a WAV file's bytes, decoded at once).
-  explicit MixerSound(assets::Resource default_sound, int idle_close_ms = kIdleCloseMs);
-  ~MixerSound() override;
-  MixerSound(const MixerSound&) = delete;
-  MixerSound& operator=(const MixerSound&) = delete;
+  explicit SdlSound(assets::Resource default_sound, int idle_close_ms = kIdleCloseMs);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
 
   // Asks for the WAV file at path and returns at once. It starts as soon as it is ready,
   // if no newer sound has been asked for by then; a newer one cuts it off.

@@ -1,10 +1,9 @@
-// Plays the game's sounds with SDL_mixer on a single channel. Two threads do the work:
+// Plays the game's sounds on one voice of SDL's audio device. Two threads do the work:
 // the player looks files up by identity and starts sounds; the decoder reads and decodes
 // files that are not known yet, so a long decode never holds up a sound already known.
-#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/sdl/device_voice.h"
 #include "platform/sdl/sound_cache.h"
 #include "platform/sdl/wav_decode.h"
 #include "platform/sdl/wav_file.h"
@@ -22,27 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kChannel = 0;
-constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a hit to sound at once
-
-// Opens the device in the one format the sounds are decoded to, with one channel.
-bool OpenDevice() {
-  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
-    return false;
-  }
-  if (Mix_AllocateChannels(1) == 1) return true;
-  Mix_CloseAudio();
-  return false;
-}
-
-Clock::duration Length(const Mix_Chunk* chunk) {
-  const std::int64_t frames = chunk == nullptr ? 0 : chunk->alen / kDeviceFrameBytes;
+Clock::duration Length(const DecodedSound* sound) {
+  const auto frames = static_cast<std::int64_t>(sound == nullptr ? 0 : sound->bytes.size() / kDeviceFrameBytes);
   return std::chrono::microseconds(frames * 1000000 / kDeviceRate);
 }
 
 }  // namespace
 
-struct MixerSound::Worker {
+struct SdlSound::Worker {
   // A file the decoder is to read, as the player saw it.
   struct Job {
     std::string path;
@@ -53,11 +40,15 @@ struct MixerSound::Worker {
   struct Result {
     Job job;
     std::optional<FileIdentity> read;
-    Mix_Chunk* chunk = nullptr;
+    std::unique_ptr<DecodedSound> sound;
   };
 
-  Worker(Mix_Chunk* default_sound, int idle_close_ms)
-      : default_chunk(default_sound), idle_close(std::chrono::milliseconds(idle_close_ms)) {
+  // Takes over the voice with its device open.
+  Worker(std::unique_ptr<DeviceVoice> open_voice, std::unique_ptr<const DecodedSound> default_decoded,
+         int idle_close_ms)
+      : voice(std::move(open_voice)),
+        default_sound(std::move(default_decoded)),
+        idle_close(std::chrono::milliseconds(idle_close_ms)) {
     quiet_at = Clock::now() + idle_close;
     player = std::thread([this] { PlayerLoop(); });
     decoder = std::thread([this] { DecoderLoop(); });
@@ -71,11 +62,7 @@ struct MixerSound::Worker {
     changed.notify_all();
     player.join();
     decoder.join();
-    if (result) Mix_FreeChunk(result->chunk);
-    if (device_open) Mix_HaltChannel(-1);
-    cache.reset();
-    Mix_FreeChunk(default_chunk);
-    if (device_open) Mix_CloseAudio();
+    voice->Close();  // before the sounds it may be reading go
   }
 
   void Ask(const std::string& path) {
@@ -132,7 +119,7 @@ struct MixerSound::Worker {
   void Asked(const std::string& path, std::uint64_t ask) {
     const std::optional<FileIdentity> identity = IdentityOf(path);
     if (!identity) return Start(ask, nullptr);
-    if (const std::optional<Mix_Chunk*> known = cache->Find(*identity)) return Start(ask, *known);
+    if (const std::optional<const DecodedSound*> known = cache.Find(*identity)) return Start(ask, *known);
     waiting = Waiting{ask, *identity};
     {
       std::lock_guard<std::mutex> lock(mutex);
@@ -141,30 +128,31 @@ struct MixerSound::Worker {
     changed.notify_all();
   }
 
-  void Decoded(const Result& done) {
-    Mix_Chunk* chunk = done.chunk;
-    if (done.read) chunk = cache->Put(done.job.path, *done.read, chunk, playing);
+  void Decoded(Result& done) {
+    // What could not be read decoded to nothing, and the default sound plays for it.
+    const DecodedSound* decoded =
+        done.read ? cache.Put(done.job.path, *done.read, std::move(done.sound), playing) : nullptr;
     if (waiting && waiting->identity == done.job.identity) {
       const std::uint64_t ask = waiting->ask;
       waiting.reset();
-      Start(ask, chunk);
+      Start(ask, decoded);
     }
   }
 
-  // Starts chunk (the default sound for null) if ask is still the latest sound asked for.
-  void Start(std::uint64_t ask, Mix_Chunk* chunk) {
-    Mix_Chunk* sound = chunk != nullptr ? chunk : default_chunk;
+  // Starts decoded (the default sound for null) if ask is still the latest sound asked for.
+  void Start(std::uint64_t ask, const DecodedSound* decoded) {
+    const DecodedSound* sound = decoded != nullptr ? decoded : default_sound.get();
     if (!device_open) {
-      const bool opened = OpenDevice();
+      const bool opened = voice->Open();
       std::lock_guard<std::mutex> lock(mutex);
       device_open = opened;
     }
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (ask != requested) return;  // a newer sound was asked for meanwhile: it plays instead
-      if (device_open && sound != nullptr) Mix_PlayChannel(kChannel, sound, 0);
+      if (device_open && sound != nullptr) voice->Start(sound);
       playing = sound;
-      last_played = !device_open ? Played::kNothing : chunk != nullptr ? Played::kFile : Played::kDefault;
+      last_played = !device_open ? Played::kNothing : decoded != nullptr ? Played::kFile : Played::kDefault;
       settled = ask;
       waiting.reset();
     }
@@ -174,11 +162,11 @@ struct MixerSound::Worker {
 
   void SleepIfQuiet() {
     if (!device_open || Clock::now() < quiet_at) return;
-    if (Mix_Playing(kChannel) != 0) {
+    if (voice->Playing()) {
       quiet_at = Clock::now() + idle_close;
       return;
     }
-    Mix_CloseAudio();
+    voice->Close();
     std::lock_guard<std::mutex> lock(mutex);
     device_open = false;
     playing = nullptr;
@@ -196,10 +184,10 @@ struct MixerSound::Worker {
       decoding = next.identity;
       lock.unlock();
       SoundFile file = ReadSoundFile(next.path);
-      Mix_Chunk* chunk = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size());
+      std::unique_ptr<DecodedSound> sound = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size());
       lock.lock();
       decoding.reset();
-      result = Result{std::move(next), file.identity, chunk};
+      result = Result{std::move(next), file.identity, std::move(sound)};
       changed.notify_all();
     }
   }
@@ -209,7 +197,8 @@ struct MixerSound::Worker {
     FileIdentity identity;
   };
 
-  Mix_Chunk* const default_chunk;
+  const std::unique_ptr<DeviceVoice> voice;  // the player thread's, once started
+  const std::unique_ptr<const DecodedSound> default_sound;
   const Clock::duration idle_close;
 
   // Shared, under mutex.
@@ -228,46 +217,48 @@ struct MixerSound::Worker {
   // The player thread's own.
   std::uint64_t taken = 0;
   std::optional<Waiting> waiting;  // the latest sound asked for, while its file decodes
-  std::unique_ptr<SoundCache> cache = std::make_unique<SoundCache>();
-  const Mix_Chunk* playing = nullptr;
+  SoundCache cache;
+  const DecodedSound* playing = nullptr;  // the sound started last, while the device is open
   Clock::time_point quiet_at;
 
   std::thread player;
   std::thread decoder;
 };
 
-MixerSound::MixerSound() : MixerSound(assets::FindResource("DEFAULT").value_or(assets::Resource{})) {}
+SdlSound::SdlSound() : SdlSound(assets::FindResource("DEFAULT").value_or(assets::Resource{})) {}
 
-MixerSound::MixerSound(assets::Resource default_sound, int idle_close_ms) {
+SdlSound::SdlSound(assets::Resource default_sound, int idle_close_ms) {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     owns_audio_subsystem_ = true;
   }
-  if (!OpenDevice()) {
+  auto voice = std::make_unique<DeviceVoice>();
+  if (!voice->Open()) {
     // No device: the game runs silent, and SDL's audio goes, with the thread that SDL's
     // ALSA driver keeps watching for devices (it wakes ten times a second).
     while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     owns_audio_subsystem_ = false;
     return;
   }
-  worker_ = std::make_unique<Worker>(DecodeWav(default_sound.data, default_sound.size), idle_close_ms);
+  worker_ = std::make_unique<Worker>(std::move(voice), DecodeWav(default_sound.data, default_sound.size),
+                                     idle_close_ms);
 }
 
-MixerSound::~MixerSound() {
+SdlSound::~SdlSound() {
   worker_.reset();
   if (owns_audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerSound::Play(const std::string& path) {
+void SdlSound::Play(const std::string& path) {
   if (worker_ != nullptr) worker_->Ask(path);
 }
 
-bool MixerSound::HasDevice() const { return worker_ != nullptr; }
+bool SdlSound::HasDevice() const { return worker_ != nullptr; }
 
-MixerSound::Played MixerSound::AwaitLatest() {
+SdlSound::Played SdlSound::AwaitLatest() {
   return worker_ != nullptr ? worker_->AwaitLatest() : Played::kNothing;
 }
 
-bool MixerSound::DeviceAwake() { return worker_ != nullptr && worker_->Awake(); }
+bool SdlSound::DeviceAwake() { return worker_ != nullptr && worker_->Awake(); }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The SDL_mixer sound out on SDL's real disk and dummy audio drivers: a WAV reaches the
+// The sound out on SDL's real disk and dummy audio drivers: a WAV reaches the
 // device, anything unplayable plays the default sound, a new sound cuts off the old one,
 // the latest sound asked for plays once its file is decoded, the device sleeps in
 // silence, and without a device nothing plays and nothing waits.
@@ -24,14 +24,14 @@
 #include <gtest/gtest.h>
 
 #include "assets/resources.h"
-#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/sdl_sound.h"
 #include "tests/platform/wav_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using Played = platform::MixerSound::Played;
+using Played = platform::SdlSound::Played;
 using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;  // what the sound out opens the device with
@@ -48,10 +48,10 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class MixerSoundTest : public ::testing::Test {
+class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kavix-mixer-" + std::to_string(getpid()));
+    dir_ = fs::temp_directory_path() / ("kavix-sound-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     default_wav_ = LevelWav(kDefaultFrames, kDefaultLevel);
@@ -64,12 +64,12 @@ class MixerSoundTest : public ::testing::Test {
   // Opens the sound out on the named SDL audio driver; "disk" writes what it plays to
   // output().
   void Open(const char* driver, bool built_in_default = false,
-            int idle_close_ms = platform::MixerSound::kIdleCloseMs) {
+            int idle_close_ms = platform::SdlSound::kIdleCloseMs) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
     sound_ = built_in_default
-                 ? std::make_unique<platform::MixerSound>()
-                 : std::make_unique<platform::MixerSound>(
+                 ? std::make_unique<platform::SdlSound>()
+                 : std::make_unique<platform::SdlSound>(
                        assets::Resource{default_wav_.data(), default_wav_.size()}, idle_close_ms);
   }
 
@@ -114,7 +114,7 @@ class MixerSoundTest : public ::testing::Test {
 
   fs::path dir_;
   Bytes default_wav_;
-  std::unique_ptr<platform::MixerSound> sound_;
+  std::unique_ptr<platform::SdlSound> sound_;
 };
 
 // Stereo frames whose two samples are both level.
@@ -151,20 +151,20 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class SoundCase : public MixerSoundTest, public ::testing::WithParamInterface<Case> {
+class SoundCase : public SdlSoundTest, public ::testing::WithParamInterface<Case> {
  public:
   // Plays name and waits until it has started (or another has taken its place).
-  platform::MixerSound::Played Play(const char* name) {
+  platform::SdlSound::Played Play(const char* name) {
     sound_->Play((dir_ / name).string());
     return sound_->AwaitLatest();
   }
   void Ask(const char* name) { sound_->Play((dir_ / name).string()); }
   // Waits until the latest sound asked for has started, however long its file takes.
-  platform::MixerSound::Played Started() { return sound_->AwaitLatest(); }
+  platform::SdlSound::Played Started() { return sound_->AwaitLatest(); }
   fs::path Path(const char* name) const { return dir_ / name; }
-  using MixerSoundTest::AdvanceDevice;
-  using MixerSoundTest::Wav;
-  using MixerSoundTest::Write;
+  using SdlSoundTest::AdvanceDevice;
+  using SdlSoundTest::Wav;
+  using SdlSoundTest::Write;
 };
 
 constexpr std::int16_t kA = 1000;
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfFile, SoundCase, ::testing::ValuesIn(Cases()
 
 // --- Beyond the table. ---
 
-TEST_F(MixerSoundTest, TheBuiltInDefaultSoundIsAudible) {
+TEST_F(SdlSoundTest, TheBuiltInDefaultSoundIsAudible) {
   Open("disk", /*built_in_default=*/true);
   ASSERT_TRUE(assets::FindResource("DEFAULT"));
   sound_->Play((dir_ / "missing.wav").string());
@@ -461,7 +461,7 @@ TEST_F(MixerSoundTest, TheBuiltInDefaultSoundIsAudible) {
   EXPECT_GT(loud, 1000);
 }
 
-TEST_F(MixerSoundTest, TheGamesSoundFilesArePlayable) {
+TEST_F(SdlSoundTest, TheGamesSoundFilesArePlayable) {
   Open("dummy");
   for (const char* name : {"1.wav", "2.wav", "3.wav"}) {
     const fs::path path = fs::path(KAVIX_SOURCE_DIR) / "assets" / "sound" / name;
@@ -478,7 +478,7 @@ int Threads() {
   return n;
 }
 
-TEST_F(MixerSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
+TEST_F(SdlSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
   Open("disk", false, /*idle_close_ms=*/300);
   const int awake_threads = Threads();
   Wav("a.wav", kShort, kA);
@@ -504,7 +504,7 @@ TEST_F(MixerSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
 
 // A FIFO must never make Play wait; should it, opening the other end lets it go again so
 // the test fails instead of hanging.
-void PlayWithoutWaiting(platform::MixerSound& sound, const fs::path& path, const char* what) {
+void PlayWithoutWaiting(platform::SdlSound& sound, const fs::path& path, const char* what) {
   auto done = std::async(std::launch::async, [&] { sound.Play(path.string()); });
   if (done.wait_for(2s) != std::future_status::ready) {
     ADD_FAILURE() << what << ": Play waited on the file";
@@ -514,7 +514,7 @@ void PlayWithoutWaiting(platform::MixerSound& sound, const fs::path& path, const
   done.wait();
 }
 
-TEST_F(MixerSoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingWaits) {
+TEST_F(SdlSoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingWaits) {
   Open("no-such-audio-driver");
   EXPECT_FALSE(sound_->HasDevice());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is let go";
