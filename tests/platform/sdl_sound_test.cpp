@@ -502,6 +502,81 @@ TEST_F(SdlSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
   EXPECT_EQ(FramesAt(CloseAndReadOutput(), kB), kShort);
 }
 
+// --- In order, sample for sample. ---
+
+// A stereo sound whose frames all differ from their neighbours and from silence: frame i
+// is (v, -v), v walking through 1..29989 by a stride. sign -1 gives (-v, v), which no
+// frame of a sign +1 sound equals.
+std::vector<std::int16_t> Walk(int frames, int sign) {
+  std::vector<std::int16_t> s;
+  for (int i = 0; i < frames; ++i) {
+    const int v = static_cast<int>(1 + (std::int64_t{i} * 7919) % 29989);
+    s.push_back(static_cast<std::int16_t>(sign * v));
+    s.push_back(static_cast<std::int16_t>(-sign * v));
+  }
+  return s;
+}
+
+// How many samples of sound stand in out from at on, up to the first that differs.
+std::size_t Matching(const std::vector<std::int16_t>& out, std::size_t at, const std::vector<std::int16_t>& sound) {
+  std::size_t n = 0;
+  while (n < sound.size() && at + n < out.size() && out[at + n] == sound[n]) ++n;
+  return n;
+}
+
+std::size_t FirstSound(const std::vector<std::int16_t>& out) {
+  std::size_t at = 0;
+  while (at < out.size() && out[at] == 0) ++at;
+  return at;
+}
+
+std::size_t NonZeroFrom(const std::vector<std::int16_t>& out, std::size_t at) {
+  std::size_t n = 0;
+  for (std::size_t i = at; i < out.size(); ++i) n += out[i] != 0;
+  return n;
+}
+
+// Its length is no whole number of device buffers, so it ends part-way through one.
+TEST_F(SdlSoundTest, ASoundReachesTheDeviceSampleForSampleAndSilenceFollows) {
+  Open("disk");
+  const std::vector<std::int16_t> a = Walk(kRate / 10 + 123, 1);
+  Write("a.wav", wav_bytes::Pcm16Samples(kRate, 2, a));
+  sound_->Play((dir_ / "a.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  AdvanceDevice(kRate / 10 + 123 + kRate / 10);
+  const std::vector<std::int16_t> out = CloseAndReadOutput();
+  const std::size_t onset = FirstSound(out);
+  ASSERT_LT(onset, out.size()) << "nothing was heard";
+  EXPECT_EQ(onset % 2, 0u) << "the sound starts inside a frame";
+  EXPECT_EQ(Matching(out, onset, a), a.size());
+  EXPECT_GE(out.size() - onset - a.size(), 2u * kRate / 10) << "too little after the sound to tell";
+  EXPECT_EQ(NonZeroFrom(out, onset + a.size()), 0u) << "not silence after the sound";
+}
+
+TEST_F(SdlSoundTest, ANewerSoundCutsOffTheOlderMidPlayAndPlaysFromItsFirstSample) {
+  Open("disk");
+  const std::vector<std::int16_t> a = Walk(kLong, 1);
+  const std::vector<std::int16_t> b = Walk(kShort, -1);
+  Write("a.wav", wav_bytes::Pcm16Samples(kRate, 2, a));
+  Write("b.wav", wav_bytes::Pcm16Samples(kRate, 2, b));
+  sound_->Play((dir_ / "a.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  AdvanceDevice(kRate / 10);
+  sound_->Play((dir_ / "b.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  AdvanceDevice(kShort + kRate / 10);
+  const std::vector<std::int16_t> out = CloseAndReadOutput();
+  const std::size_t onset = FirstSound(out);
+  const std::size_t heard = Matching(out, onset, a);
+  // The older sound from its start, unbroken, up to a frame's end part-way through it ...
+  EXPECT_GE(heard, 2u * kRate / 10);
+  EXPECT_LT(heard, a.size());
+  EXPECT_EQ(heard % 2, 0u);
+  // ... then at once the newer one whole, then silence.
+  EXPECT_EQ(Matching(out, onset + heard, b), b.size());
+  EXPECT_EQ(NonZeroFrom(out, onset + heard + b.size()), 0u);
+}
+
 // A FIFO must never make Play wait; should it, opening the other end lets it go again so
 // the test fails instead of hanging.
 void PlayWithoutWaiting(platform::SdlSound& sound, const fs::path& path, const char* what) {

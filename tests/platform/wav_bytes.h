@@ -1,5 +1,5 @@
-// WAV files made in memory for the sound tests, every one holding a single level, so a
-// sound is recognisable sample by sample in what reaches the device.
+// WAV files made in memory for the sound tests, most holding a single level, so a sound is
+// recognisable sample by sample in what reaches the device.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,13 @@ inline Bytes Format(std::uint16_t tag, int channels, int rate, int block, int bi
 inline Bytes Pcm16(int rate, int channels, int frames, std::int16_t level) {
   Bytes data;
   for (int i = 0; i < frames * channels; ++i) U16(data, static_cast<std::uint16_t>(level));
+  return Riff(Format(1, channels, rate, 2 * channels, 16), data);
+}
+
+// 16-bit PCM of the samples given, interleaved.
+inline Bytes Pcm16Samples(int rate, int channels, const std::vector<std::int16_t>& samples) {
+  Bytes data;
+  for (std::int16_t v : samples) U16(data, static_cast<std::uint16_t>(v));
   return Riff(Format(1, channels, rate, 2 * channels, 16), data);
 }
 
