@@ -150,7 +150,8 @@ struct SdlSound::Worker {
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (ask != requested) return;  // a newer sound was asked for meanwhile: it plays instead
-      if (device_open && sound != nullptr) voice->Start(sound);
+      // Without any sound to play (no default either), the one before is still cut off.
+      if (device_open) voice->Start(sound);
       playing = sound;
       last_played = !device_open ? Played::kNothing : decoded != nullptr ? Played::kFile : Played::kDefault;
       settled = ask;

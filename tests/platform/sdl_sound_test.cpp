@@ -577,6 +577,27 @@ TEST_F(SdlSoundTest, ANewerSoundCutsOffTheOlderMidPlayAndPlaysFromItsFirstSample
   EXPECT_EQ(NonZeroFrom(out, onset + heard + b.size()), 0u);
 }
 
+// With no default sound to fall back on (none that decodes), an unplayable file still cuts
+// off the sound playing, so the older sound is never left playing unowned.
+TEST_F(SdlSoundTest, AnUnplayableFileWithoutADefaultSoundCutsOffTheOneBefore) {
+  default_wav_.clear();
+  Open("disk");
+  const std::vector<std::int16_t> a = Walk(kLong, 1);
+  Write("a.wav", wav_bytes::Pcm16Samples(kRate, 2, a));
+  sound_->Play((dir_ / "a.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  AdvanceDevice(kRate / 10);
+  sound_->Play((dir_ / "missing.wav").string());
+  EXPECT_EQ(sound_->AwaitLatest(), Played::kDefault);
+  AdvanceDevice(kRate / 5);
+  const std::vector<std::int16_t> out = CloseAndReadOutput();
+  const std::size_t onset = FirstSound(out);
+  const std::size_t heard = Matching(out, onset, a);
+  EXPECT_LT(heard, a.size());
+  EXPECT_GE(out.size() - onset - heard, 2u * kRate / 5) << "too little after the cut to tell";
+  EXPECT_EQ(NonZeroFrom(out, onset + heard), 0u);
+}
+
 // A FIFO must never make Play wait; should it, opening the other end lets it go again so
 // the test fails instead of hanging.
 void PlayWithoutWaiting(platform::SdlSound& sound, const fs::path& path, const char* what) {
