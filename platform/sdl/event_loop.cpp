@@ -80,8 +80,11 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
 int Run(tk::TForm& form, Window& window, BeatTrace trace) {
   // Beats count from here; the form's clock may already stand past 0.
   const tk::Beat origin = form.Now();
-  const Uint64 start = SDL_GetTicks64();
-  const auto elapsed = [start] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point start = Steady::now();
+  const auto elapsed = [start] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count());
+  };
   InputState input_state;
   input_state.scale = window.Scale();
   InputWait waiter(window.Handle());
@@ -97,9 +100,15 @@ int Run(tk::TForm& form, Window& window, BeatTrace trace) {
     // clock ticks each due timer once, however many beats have gone by.
     // Ticks that change nothing in view (targets drifting out of sight) wake nobody: they
     // run at the next wake-up, before its input, with the same draws in the same order.
+    // The wake-up falls on the very millisecond the beat begins, not up to one later as
+    // a sleep counted in whole milliseconds from a clock read in them would have it.
     const std::optional<tk::Beat> wake = form.NextWake();
-    const int timeout = WaitTimeoutMs(origin, wake, elapsed());
-    const bool input = timeout == 0 || waiter.Wait(timeout);
+    const std::int64_t now_ms = elapsed();
+    const int timeout = WaitTimeoutMs(origin, wake, now_ms);
+    const std::optional<Steady::time_point> until =
+        timeout == kWaitForever ? std::nullopt
+                                : std::optional<Steady::time_point>(start + std::chrono::milliseconds(now_ms + timeout));
+    const bool input = timeout == 0 || waiter.Wait(until);
     // The beat this wake belongs to: the unseen beats before it, its input, its ticks.
     const tk::Beat beat = BeatAt(origin, elapsed());
     form.CatchUp(beat, wake);

@@ -7,12 +7,16 @@
 #include <X11/extensions/XShm.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace platform {
 namespace {
 
 // Two beats, rounded up: the longest a running game's clocks wait between ticks (their
 // intervals reach 30 ms), so a game in progress never watches the connection.
-constexpr int kCloseBeatMs = 32;
+constexpr std::chrono::milliseconds kCloseBeat{32};
 
 }  // namespace
 
@@ -41,11 +45,17 @@ bool InputWait::InputQueued(int mode) {
   return XEventsQueued(display_, QueuedAlready) > 0;
 }
 
-bool InputWait::Wait(int timeout_ms) {
+bool InputWait::Wait(std::optional<std::chrono::steady_clock::time_point> until) {
   // Events already in SDL's own queue (pushed by the game itself, say) need no waiting.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
+  const std::chrono::nanoseconds left =
+      until ? std::max(*until - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())
+            : std::chrono::nanoseconds(-1);
   if (display_ == nullptr) {
-    return timeout_ms < 0 ? SDL_WaitEvent(nullptr) == 1 : SDL_WaitEventTimeout(nullptr, timeout_ms) == 1;
+    if (!until) return SDL_WaitEvent(nullptr) == 1;
+    // SDL waits in whole milliseconds: rounded up, so as never to wake before until.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, INT_MAX))) == 1;
   }
   // Sends what SDL left buffered; an event that Xlib already read off the connection
   // (while presenting, say) must not be left waiting behind the poll. Neither costs a
@@ -53,9 +63,14 @@ bool InputWait::Wait(int timeout_ms) {
   XFlush(display_);
   if (InputQueued(QueuedAlready)) return true;
   pollfd connection{fd_, POLLIN, 0};
-  const bool beat_close = timeout_ms >= 0 && timeout_ms <= kCloseBeatMs;
+  const bool beat_close = until && left <= kCloseBeat;
+  timespec wait{};
+  if (until) {
+    wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+    wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
+  }
   // Interrupted by a signal (SIGTERM, say): report input so SDL's pump turns it into quit.
-  const int ready = poll(beat_close ? nullptr : &connection, beat_close ? 0 : 1, timeout_ms);
+  const int ready = ppoll(beat_close ? nullptr : &connection, beat_close ? 0 : 1, until ? &wait : nullptr, nullptr);
   if (ready < 0) return true;
   if (ready == 0 && !beat_close) return false;
   return InputQueued(QueuedAfterReading);

@@ -1,6 +1,9 @@
 // Sleeping until input or a deadline, at the price of a single system call.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 struct SDL_Window;
 struct _XDisplay;
 
@@ -17,10 +20,10 @@ namespace platform {
 class InputWait {
  public:
   explicit InputWait(SDL_Window* window);
-  // Blocks until input may be pending (true) or timeout_ms has passed (false); a
-  // negative timeout (kWaitForever) waits for input alone. After true, drain SDL's queue with
+  // Blocks until input may be pending (true) or the monotonic clock has reached until
+  // (false); with no until it waits for input alone. After true, drain SDL's queue with
   // SDL_PollEvent: only that leaves the connection empty for the next wait.
-  bool Wait(int timeout_ms);
+  bool Wait(std::optional<std::chrono::steady_clock::time_point> until);
 
  private:
   // Reads what has arrived and drops the frame-shown notes; true if input is left.
