@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/start_sound.h"
 #include "harness/display_watch.h"
 #include "harness/game.h"
 #include "harness/hunter.h"
@@ -52,11 +53,6 @@ void WriteBigWav(const fs::path& path, int rate, int bits) {
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-double Median(std::vector<double> v) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 struct Row {
   std::string name;
@@ -66,16 +62,6 @@ struct Row {
   int steps = 0, hits = 0;
   long peak_kb = 0;
 };
-
-// Start pressed now; milliseconds until its sound reached the device (-1: never).
-double SoundLatency(e2e::XClient& x, e2e::RunningGame& game) {
-  const Clock::time_point pressed = Clock::now();
-  x.Click(game.Window(), pf::kStartX, pf::kStartY);
-  std::optional<Clock::time_point> onset;
-  e2e::WaitUntil([&] { return (onset = game.Audio()->SoundOnsetAfter(pressed)).has_value(); }, e2e::seconds(10),
-                 e2e::milliseconds(1));
-  return onset ? Ms(*onset - pressed) : -1;
-}
 
 Row Measure(const std::string& name, e2e::XClient& x, const std::string& display, const fs::path& folder,
             bool long_sounds) {
@@ -104,9 +90,9 @@ Row Measure(const std::string& name, e2e::XClient& x, const std::string& display
   // be told from the recording, and the device never sleeps.
   for (int round = 0; round < 5 && !long_sounds; ++round) {
     std::this_thread::sleep_for(e2e::seconds(7));
-    row.asleep_ms.push_back(SoundLatency(x, game));
+    row.asleep_ms.push_back(bench::StartSoundLatency(x, game, game.Audio()->Onsets()));
     std::this_thread::sleep_for(e2e::milliseconds(1500));
-    row.awake_ms.push_back(SoundLatency(x, game));
+    row.awake_ms.push_back(bench::StartSoundLatency(x, game, game.Audio()->Onsets()));
   }
 
   // Twelve seconds of hitting, the countdown watched all along.
@@ -154,8 +140,8 @@ int main(int argc, char** argv) {
   std::printf("|--------------------------------------|------------------|---------------------------------|-------|----------------------------|------|---------|\n");
   for (const Row& r : rows) {
     char asleep[32] = "n/a", awake[32] = "n/a";
-    if (!r.asleep_ms.empty()) std::snprintf(asleep, sizeof asleep, "%.0f", Median(r.asleep_ms));
-    if (!r.awake_ms.empty()) std::snprintf(awake, sizeof awake, "%.0f", Median(r.awake_ms));
+    if (!r.asleep_ms.empty()) std::snprintf(asleep, sizeof asleep, "%.0f", bench::Median(r.asleep_ms));
+    if (!r.awake_ms.empty()) std::snprintf(awake, sizeof awake, "%.0f", bench::Median(r.awake_ms));
     std::printf("| %-36s | %16.0f | %31s | %5s | %2d, %23.2f | %4d | %7.1f |\n", r.name.c_str(), r.answer_ms, asleep,
                 awake, r.steps, r.longest_step_s, r.hits, r.peak_kb / 1024.0);
   }

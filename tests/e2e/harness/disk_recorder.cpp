@@ -26,18 +26,9 @@ DiskAudioRecorder::~DiskAudioRecorder() {
   std::filesystem::remove(fifo_);
 }
 
-std::optional<DiskAudioRecorder::Time> DiskAudioRecorder::SoundOnsetAfter(Time t) {
-  std::lock_guard<std::mutex> lock(onsets_mutex_);
-  for (const Time onset : onsets_) {
-    if (onset >= t) return onset;
-  }
-  return std::nullopt;
-}
-
 void DiskAudioRecorder::Record() {
   const int out = open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   char buffer[1 << 16];
-  bool sounding = false;
   while (!stop_) {
     // Non-blocking, so that stopping never waits for a writer; a fresh reader sees no
     // hang-up until a writer has come and gone.
@@ -49,13 +40,7 @@ void DiskAudioRecorder::Record() {
       if (p.revents == 0) continue;
       const ssize_t got = read(in, buffer, sizeof buffer);
       if (got > 0) {
-        bool loud = false;
-        for (ssize_t k = 0; k < got && !loud; ++k) loud = buffer[k] != 0;
-        if (loud && !sounding) {
-          std::lock_guard<std::mutex> lock(onsets_mutex_);
-          onsets_.push_back(std::chrono::steady_clock::now());
-        }
-        sounding = loud;
+        onsets_.Feed(buffer, static_cast<std::size_t>(got), std::chrono::steady_clock::now());
         if (out >= 0 && write(out, buffer, static_cast<std::size_t>(got)) != got) break;
       } else if (got == 0) {
         break;  // the device closed: wait for it to open again

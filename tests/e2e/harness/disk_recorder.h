@@ -4,12 +4,10 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <mutex>
-#include <optional>
 #include <thread>
-#include <vector>
+
+#include "harness/sound_onsets.h"
 
 namespace e2e {
 
@@ -24,10 +22,9 @@ class DiskAudioRecorder {
   // Where the game's device is to write (SDL_DISKAUDIOFILE).
   const std::filesystem::path& Fifo() const { return fifo_; }
 
-  using Time = std::chrono::steady_clock::time_point;
-  // When the device first handed over sound after silence, at t or later, if it has: the
-  // moment the first non-silent samples came through (for the benchmarks' latency).
-  std::optional<Time> SoundOnsetAfter(Time t);
+  // When the device handed over sound after silence: the moments the first non-silent
+  // samples came through (for the benchmarks' latency).
+  SoundOnsets& Onsets() { return onsets_; }
 
  private:
   void Record();
@@ -35,8 +32,7 @@ class DiskAudioRecorder {
   std::filesystem::path file_;
   std::filesystem::path fifo_;
   std::atomic<bool> stop_{false};
-  std::mutex onsets_mutex_;
-  std::vector<Time> onsets_;
+  SoundOnsets onsets_;
   std::thread thread_;
 };
 

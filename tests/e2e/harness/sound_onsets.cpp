@@ -1,0 +1,23 @@
+// The onset log: one scan of each piece for a sample that is not silence.
+#include "harness/sound_onsets.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+void SoundOnsets::Feed(const char* bytes, std::size_t size, Time at) {
+  const bool loud = std::any_of(bytes, bytes + size, [](char b) { return b != 0; });
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (loud && !sounding_) onsets_.push_back(at);
+  sounding_ = loud;
+}
+
+std::optional<SoundOnsets::Time> SoundOnsets::After(Time t) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const Time onset : onsets_) {
+    if (onset >= t) return onset;
+  }
+  return std::nullopt;
+}
+
+}  // namespace e2e
