@@ -57,14 +57,16 @@ int main() {
   PressStart(form);
   const long long painted_before = form.PixelsPainted();
   long long changed = 0, damaged = 0;
-  std::vector<tk::Color> before;
+  tk::TBitmap before(form.ClientWidth(), form.ClientHeight());
   for (int beat = 0; beat < kGameBeats; ++beat) {
     form.AdvanceBy(1);
     if (!form.NeedsPaint()) continue;
-    before = form.Framebuffer().pixels;
+    tk::CopyPixels(form.Framebuffer(), before);
     for (const tk::Rect& r : form.Paint()) damaged += static_cast<long long>(r.width) * r.height;
-    const std::vector<tk::Color>& after = form.Framebuffer().pixels;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+    const tk::ConstPixelView after = form.Framebuffer();
+    for (int y = 0; y < after.height; ++y) {
+      for (int x = 0; x < after.width; ++x) changed += after.At(x, y) != before.At(x, y);
+    }
   }
   const double painted = static_cast<double>(form.PixelsPainted() - painted_before) / kGameBeats;
   const double simulated = static_cast<double>(kGameBeats) / kBeatsPerSecond;

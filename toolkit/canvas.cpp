@@ -5,7 +5,7 @@
 
 namespace tk {
 
-Canvas::Canvas(TBitmap& target, Rect clip)
+Canvas::Canvas(PixelView target, Rect clip)
     : target_(target), bounds_{0, 0, target.width, target.height}, clip_(Intersect(clip, bounds_)) {}
 
 Rect Canvas::NarrowClip(const Rect& r) {

@@ -6,13 +6,15 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
+#include "toolkit/pixel_view.h"
 
 namespace tk {
 
 class Canvas {
  public:
-  // Draws into target, never outside clip (itself cut to the target's bounds).
-  Canvas(TBitmap& target, Rect clip);
+  // Draws into target (a bitmap, or memory lent by the platform), never outside clip
+  // (itself cut to the target's bounds).
+  Canvas(PixelView target, Rect clip);
 
   Rect Clip() const { return clip_; }
   // Narrows the clip to its intersection with r; returns the old clip for restoring.
@@ -45,7 +47,7 @@ class Canvas {
   void SetBackdrop(std::optional<Color> backdrop) { backdrop_ = backdrop; }
 
  private:
-  TBitmap& target_;
+  PixelView target_;
   Rect bounds_;
   Rect clip_;
   std::optional<Color> backdrop_;

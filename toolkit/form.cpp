@@ -15,7 +15,8 @@ TForm::TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int c
       tooltip_(tooltip),
       client_width_(client_width),
       client_height_(client_height),
-      framebuffer_(client_width, client_height, clBlack) {
+      own_framebuffer_(client_width, client_height, clBlack),
+      framebuffer_(own_framebuffer_) {
   hint_timer_ = AddTimer(kHintPauseMs, false, [this] { HintTimerTick(); });
   caret_timer_ = AddTimer(kCaretBlinkMs, false, [this] { CaretTimerTick(); });
   InvalidateAll();
@@ -35,6 +36,24 @@ void TForm::Adopt(std::unique_ptr<TControl> control) {
   if (!control->Parent()) top_level_.push_back(control.get());
   control->Invalidate();
   controls_.push_back(std::move(control));
+}
+
+// ---- the framebuffer's memory ----
+
+bool TForm::LendFramebuffer(PixelView memory) {
+  if (memory.width != client_width_ || memory.height != client_height_ || memory.stride < memory.width) return false;
+  CopyPixels(framebuffer_, memory);
+  framebuffer_ = memory;
+  framebuffer_lent_ = true;
+  own_framebuffer_ = TBitmap();  // its memory goes back to the system
+  return true;
+}
+
+void TForm::ReturnFramebuffer() {
+  if (!FramebufferLent()) return;
+  own_framebuffer_ = ToBitmap(framebuffer_);
+  framebuffer_ = own_framebuffer_;
+  framebuffer_lent_ = false;
 }
 
 // ---- hit-testing ----

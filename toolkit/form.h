@@ -17,6 +17,7 @@
 #include "toolkit/control.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
+#include "toolkit/pixel_view.h"
 #include "toolkit/ports.h"
 #include "toolkit/timer.h"
 
@@ -112,7 +113,18 @@ class TForm {
   void InvalidateAll();
   bool NeedsPaint() const { return !damage_.empty(); }
   std::vector<Rect> Paint();
-  const TBitmap& Framebuffer() const { return framebuffer_; }
+  // The client area's pixels as Paint leaves them: in the form's own memory, or in
+  // memory the platform has lent it.
+  ConstPixelView Framebuffer() const { return framebuffer_; }
+  // From now on Paint draws straight into memory of the client area's size that the
+  // platform lends (the image it shows, so that nothing is copied): the frame so far is
+  // copied in and the form's own memory let go. False, with nothing changed, when the
+  // size is not the client area's.
+  bool LendFramebuffer(PixelView memory);
+  // Back to memory of the form's own, the frame copied out of the lent memory, which the
+  // form then no longer touches: the platform calls it before that memory goes.
+  void ReturnFramebuffer();
+  bool FramebufferLent() const { return framebuffer_lent_; }
   // The controls on the client area itself, in creation order (their children hang below).
   const std::vector<TControl*>& TopLevel() const { return top_level_; }
   // Every pixel Paint has written so far, one written twice counting twice.
@@ -163,11 +175,14 @@ class TForm {
   Clock clock_;
 
   // The tree: every control the form owns in creation order, the top-level ones in the
-  // same order (later ones lie over earlier ones), and the framebuffer they paint into.
+  // same order (later ones lie over earlier ones), and the framebuffer they paint into:
+  // the form's own bitmap or, while the platform lends memory, that (the bitmap then empty).
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<std::unique_ptr<TTimer>> timers_;
   std::vector<TControl*> top_level_;
-  TBitmap framebuffer_;
+  TBitmap own_framebuffer_;
+  PixelView framebuffer_;
+  bool framebuffer_lent_ = false;
   // Rectangles of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
   long long pixels_painted_ = 0;

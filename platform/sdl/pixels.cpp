@@ -16,14 +16,13 @@ std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon) {
   return argb;
 }
 
-tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Surface* surface) {
+tk::Rect CopyToSurface(tk::ConstPixelView framebuffer, const tk::Rect& r, SDL_Surface* surface) {
   if (surface == nullptr) return {};
   const tk::Rect part = tk::Intersect(
       tk::Intersect(r, {0, 0, framebuffer.width, framebuffer.height}), {0, 0, surface->w, surface->h});
   if (part.Empty()) return {};
-  const auto* src = reinterpret_cast<const std::uint8_t*>(framebuffer.pixels.data()) +
-                    (static_cast<size_t>(part.top) * framebuffer.width + part.left) * 4;
-  const int src_pitch = framebuffer.width * 4;
+  const void* src = &framebuffer.At(part.left, part.top);
+  const int src_pitch = framebuffer.stride * 4;
   const bool locked = SDL_MUSTLOCK(surface);
   if (locked && SDL_LockSurface(surface) != 0) return {};
   auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(part.top) * surface->pitch +
@@ -58,7 +57,7 @@ void BlowUpRow(const std::uint32_t* src, int count, int scale, std::uint32_t* ou
 
 }  // namespace
 
-tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
+tk::Rect CopyScaledToSurface(tk::ConstPixelView framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
                              std::vector<std::uint32_t>& row) {
   if (scale <= 1) return CopyToSurface(framebuffer, r, surface);
   if (surface == nullptr) return {};
@@ -75,7 +74,7 @@ tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, 
   const bool same_format = surface->format->format == SDL_PIXELFORMAT_XRGB8888;
   bool ok = true;
   for (int y = part.top; ok && y < part.Bottom(); ++y) {
-    const std::uint32_t* src = framebuffer.pixels.data() + static_cast<size_t>(y) * framebuffer.width + part.left;
+    const std::uint32_t* src = &framebuffer.At(part.left, y);
     auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * scale * surface->pitch +
                 static_cast<size_t>(part.left) * scale * bytes_per_pixel;
     BlowUpRow(src, part.width, scale, same_format ? reinterpret_cast<std::uint32_t*>(dst) : row.data());

@@ -7,6 +7,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
+#include "toolkit/pixel_view.h"
 
 struct SDL_Surface;
 
@@ -18,12 +19,12 @@ std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon);
 
 // Copies the part of r that lies on both the framebuffer and the surface, converting
 // from 0x00RRGGBB to the surface's format; returns the part copied.
-tk::Rect CopyToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, SDL_Surface* surface);
+tk::Rect CopyToSurface(tk::ConstPixelView framebuffer, const tk::Rect& r, SDL_Surface* surface);
 
 // The same, each framebuffer pixel becoming a scale x scale square: copies the part of r
 // whose squares lie wholly on the surface and returns the surface's rectangle it filled.
 // row is scratch space, kept by the caller between calls.
-tk::Rect CopyScaledToSurface(const tk::TBitmap& framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
+tk::Rect CopyScaledToSurface(tk::ConstPixelView framebuffer, const tk::Rect& r, int scale, SDL_Surface* surface,
                              std::vector<std::uint32_t>& row);
 
 }  // namespace platform

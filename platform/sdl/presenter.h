@@ -1,14 +1,16 @@
 // How the framebuffer reaches the screen: one way per kind of video driver, picked when
-// the window is made. Every way copies only the damaged rectangles, blown up by the
-// window's whole scale factor with nearest neighbour.
+// the window is made. Every way shows only the damaged rectangles, blown up by the
+// window's whole scale factor with nearest neighbour; a way may lend the form the very
+// memory it shows, and then copies nothing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
+#include "toolkit/pixel_view.h"
 
 struct SDL_Window;
 
@@ -17,9 +19,15 @@ namespace platform {
 class Presenter {
  public:
   virtual ~Presenter() = default;
+  // Memory of the framebuffer's size that the window shows as it is, for the form to
+  // paint into straight (see TForm::LendFramebuffer), so that presenting copies nothing;
+  // none where a copy is needed anyway (a scale factor, memory the driver owns).
+  virtual std::optional<tk::PixelView> PaintTarget() { return std::nullopt; }
+  // Call before the form paints: once it returns, nothing else reads the memory lent.
+  virtual void BeforePainting() {}
   // Puts the damaged rectangles (framebuffer pixels) of the framebuffer on the window.
   // False when nothing could be shown; Error() then says why.
-  virtual bool Present(const tk::TBitmap& framebuffer, const std::vector<tk::Rect>& damage) = 0;
+  virtual bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) = 0;
   const std::string& Error() const { return error_; }
 
  protected:

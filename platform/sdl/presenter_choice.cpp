@@ -9,8 +9,9 @@ namespace platform {
 namespace {
 
 constexpr PresentingWay kWays[] = {
-    // X11 on this machine: two images shared with the server, no waiting for it.
-    {"X11 shared images", MakeX11ShmPresenter},
+    // X11 on this machine: an image shared with the server, no waiting for it; at factor
+    // 1 the form paints into it.
+    {"X11 shared image", MakeX11ShmPresenter},
     // The window surface: a plain copy into memory the driver shows (X11: shared memory).
     {"window surface", MakeSurfacePresenter},
     // Where the driver has no window surface of its own (SDL 2.26 on Wayland), a texture

@@ -12,7 +12,7 @@ class SurfacePresenter : public Presenter {
  public:
   explicit SurfacePresenter(const PresenterTarget& target) : target_(target) {}
 
-  bool Present(const tk::TBitmap& framebuffer, const std::vector<tk::Rect>& damage) override {
+  bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) override {
     // Fetched each time: SDL hands back the same surface until a size change has
     // invalidated it, and then a fresh one, which the form repaints whole.
     SDL_Surface* surface = SDL_GetWindowSurface(target_.window);

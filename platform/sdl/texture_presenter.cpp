@@ -15,7 +15,7 @@ class TexturePresenter : public Presenter {
     SDL_DestroyRenderer(renderer_);
   }
 
-  bool Present(const tk::TBitmap& framebuffer, const std::vector<tk::Rect>& damage) override {
+  bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) override {
     if (!EnsureTexture(framebuffer)) return false;
     const tk::Rect whole{0, 0, framebuffer.width, framebuffer.height};
     bool any = false;
@@ -23,8 +23,9 @@ class TexturePresenter : public Presenter {
       const tk::Rect part = tk::Intersect(r, whole);
       if (part.Empty()) continue;
       const SDL_Rect rect{part.left, part.top, part.width, part.height};
-      const std::uint32_t* first = framebuffer.pixels.data() + static_cast<size_t>(part.top) * framebuffer.width + part.left;
-      if (SDL_UpdateTexture(texture_, &rect, first, framebuffer.width * 4) != 0) return Fail();
+      if (SDL_UpdateTexture(texture_, &rect, &framebuffer.At(part.left, part.top), framebuffer.stride * 4) != 0) {
+        return Fail();
+      }
       any = true;
     }
     if (!any) return true;
@@ -37,7 +38,7 @@ class TexturePresenter : public Presenter {
   }
 
  private:
-  bool EnsureTexture(const tk::TBitmap& framebuffer) {
+  bool EnsureTexture(tk::ConstPixelView framebuffer) {
     if (texture_ != nullptr && width_ == framebuffer.width && height_ == framebuffer.height) return true;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // 0x00RRGGBB words are SDL's XRGB8888 (RGB888 in 2.26's names).

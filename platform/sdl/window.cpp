@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/scale_factor.h"
@@ -47,7 +48,7 @@ int WindowScale::UnitScale() const {
   return units < 1 ? 1 : units;
 }
 
-Window::Window(const tk::TForm& form, const std::string& application_title) {
+Window::Window(tk::TForm& form, const std::string& application_title) {
   // Not resizable: the desktop then offers no maximise either. High density allowed, so
   // that on Wayland SDL gives the window a buffer of the output's own pixels.
   window_ = SDL_CreateWindow(form.Caption.c_str(), form.Position.x, form.Position.y, form.ClientWidth(),
@@ -85,10 +86,16 @@ Window::Window(const tk::TForm& form, const std::string& application_title) {
 
   std::string why;
   presenter_ = ChoosePresenter({window_, scale_.scale}, &why);
-  if (presenter_ == nullptr) error_ = "no way to show the window (" + why + ")";
+  if (presenter_ == nullptr) {
+    error_ = "no way to show the window (" + why + ")";
+    return;
+  }
+  const std::optional<tk::PixelView> shown = presenter_->PaintTarget();
+  if (shown && form.LendFramebuffer(*shown)) lent_to_ = &form;
 }
 
 Window::~Window() {
+  if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
   presenter_.reset();  // a renderer must go before its window
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -116,6 +123,7 @@ void Window::SettlePosition() {
 bool Window::Present(tk::TForm& form) {
   if (!Ok()) return false;
   if (!form.NeedsPaint()) return true;
+  presenter_->BeforePainting();
   const std::vector<tk::Rect> damage = form.Paint();
   if (presenter_->Present(form.Framebuffer(), damage)) return true;
   error_ = presenter_->Error();

@@ -29,8 +29,9 @@ class Window {
   // A fixed-size window with the form's client size times the scale factor, caption and
   // icon, not yet shown. Ok() is false when it cannot be made or shown. The application
   // title names the program on the taskbar and in the task switcher (the caption when
-  // none is given).
-  explicit Window(const tk::TForm& form, const std::string& application_title = {});
+  // none is given). Where the way of presenting shows memory the form can paint into,
+  // the form paints there until the window goes; the form must outlive the window.
+  explicit Window(tk::TForm& form, const std::string& application_title = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -52,6 +53,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
+  tk::TForm* lent_to_ = nullptr;  // the form painting into the presenter's memory
   std::string error_;
   WindowScale scale_;
   tk::Point outer_corner_;

@@ -1,6 +1,7 @@
-// Two shared images taking turns: a frame goes into the one the server has finished
-// reading, is shown with XShmPutImage, and the program goes on at once. SDL's window
-// surface does the same with one image and then waits for the server's reply every frame.
+// One image shared with the X server: shown with XShmPutImage, after which the program
+// goes on at once; it is written again only once the server has said it has read it. At
+// factor 1 the form paints straight into it, so nothing is copied. (SDL's window surface
+// copies into such an image and then waits for the server's reply every frame.)
 #include "platform/sdl/x11_shm_presenter.h"
 
 #include <SDL.h>
@@ -12,12 +13,16 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <array>
+#include <chrono>
 
 #include "platform/sdl/pixels.h"
 
 namespace platform {
 namespace {
+
+// The longest the presenter waits for a server to read the image; a server that has not
+// by then is not answering, and the frame is drawn anyway.
+constexpr int kLongestWaitMs = 100;
 
 // Set while attaching: a server that cannot reach our memory (a remote one) answers with
 // an error, which must not end the program.
@@ -27,13 +32,6 @@ int NoteAttachError(Display*, XErrorEvent*) {
   return 0;
 }
 
-struct SharedImage {
-  XShmSegmentInfo segment{};
-  XImage* image = nullptr;
-  SDL_Surface* surface = nullptr;  // the same pixels, for the scaled copy
-  unsigned long shown_serial = 0;  // the request that last showed it; 0: never shown
-};
-
 class X11ShmPresenter : public Presenter {
  public:
   X11ShmPresenter(const PresenterTarget& target, Display* display, ::Window window)
@@ -41,69 +39,76 @@ class X11ShmPresenter : public Presenter {
 
   ~X11ShmPresenter() override {
     if (gc_ != nullptr) XFreeGC(display_, gc_);
-    for (SharedImage& s : images_) {
-      if (s.surface != nullptr) SDL_FreeSurface(s.surface);
-      if (s.image == nullptr) continue;
-      if (s.segment.shmaddr != nullptr) {
-        XShmDetach(display_, &s.segment);
-        XSync(display_, False);
-        shmdt(s.segment.shmaddr);
-      }
-      s.image->data = nullptr;
-      XDestroyImage(s.image);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (image_ == nullptr) return;
+    if (segment_.shmaddr != nullptr) {
+      XShmDetach(display_, &segment_);
+      XSync(display_, False);  // the server lets go of the memory before we do
+      shmdt(segment_.shmaddr);
     }
+    image_->data = nullptr;
+    XDestroyImage(image_);
   }
 
-  // Makes both images at the window's size; false with a reason when the server cannot.
+  // Makes the image at the window's size; false with a reason when the server cannot.
   bool Setup(const XWindowAttributes& attributes, std::string* why) {
     gc_ = XCreateGC(display_, window_, 0, nullptr);
-    for (SharedImage& s : images_) {
-      s.image = XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap,
-                                nullptr, &s.segment, static_cast<unsigned>(attributes.width),
-                                static_cast<unsigned>(attributes.height));
-      if (s.image == nullptr || s.image->bits_per_pixel != 32) return Fail(why, "no 32-bit shared image");
-      s.segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(s.image->bytes_per_line) * s.image->height,
-                               IPC_CREAT | 0600);
-      if (s.segment.shmid < 0) return Fail(why, "no shared memory segment");
-      void* memory = shmat(s.segment.shmid, nullptr, 0);
-      // Marked for removal at once: it goes when both sides have let go, even after a crash.
-      shmctl(s.segment.shmid, IPC_RMID, nullptr);
-      if (memory == reinterpret_cast<void*>(-1)) return Fail(why, "shared memory not mapped");
-      s.segment.shmaddr = s.image->data = static_cast<char*>(memory);
-      s.segment.readOnly = True;
-      XSync(display_, False);
-      g_attach_failed = false;
-      XErrorHandler previous = XSetErrorHandler(NoteAttachError);
-      const Status attached = XShmAttach(display_, &s.segment);
-      XSync(display_, False);  // once, at start-up: the answer to the attach
-      XSetErrorHandler(previous);
-      if (!attached || g_attach_failed) {
-        shmdt(s.segment.shmaddr);
-        s.segment.shmaddr = nullptr;
-        return Fail(why, "the X server cannot attach our memory (a remote display?)");
-      }
-      s.surface = SDL_CreateRGBSurfaceWithFormatFrom(s.image->data, s.image->width, s.image->height, 32,
-                                                     s.image->bytes_per_line, SDL_PIXELFORMAT_XRGB8888);
-      if (s.surface == nullptr) return Fail(why, SDL_GetError());
+    image_ = XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                             &segment_, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height));
+    if (image_ == nullptr || image_->bits_per_pixel != 32) return Fail(why, "no 32-bit shared image");
+    segment_.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
+    if (segment_.shmid < 0) return Fail(why, "no shared memory segment");
+    void* memory = shmat(segment_.shmid, nullptr, 0);
+    // Marked for removal at once: it goes when both sides have let go, even after a crash.
+    shmctl(segment_.shmid, IPC_RMID, nullptr);
+    if (memory == reinterpret_cast<void*>(-1)) return Fail(why, "shared memory not mapped");
+    segment_.shmaddr = image_->data = static_cast<char*>(memory);
+    segment_.readOnly = True;
+    XSync(display_, False);
+    g_attach_failed = false;
+    XErrorHandler previous = XSetErrorHandler(NoteAttachError);
+    const Status attached = XShmAttach(display_, &segment_);
+    XSync(display_, False);  // once, at start-up: the answer to the attach
+    XSetErrorHandler(previous);
+    if (!attached || g_attach_failed) {
+      shmdt(segment_.shmaddr);
+      segment_.shmaddr = nullptr;
+      return Fail(why, "the X server cannot attach our memory (a remote display?)");
     }
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(image_->data, image_->width, image_->height, 32,
+                                                  image_->bytes_per_line, SDL_PIXELFORMAT_XRGB8888);
+    if (surface_ == nullptr) return Fail(why, SDL_GetError());
     return true;
   }
 
-  bool Present(const tk::TBitmap& framebuffer, const std::vector<tk::Rect>& damage) override {
+  // At factor 1 the image is the framebuffer itself.
+  std::optional<tk::PixelView> PaintTarget() override {
+    if (target_.scale != 1 || image_->bytes_per_line % 4 != 0) return std::nullopt;
+    return tk::PixelView(reinterpret_cast<tk::Color*>(image_->data), image_->width, image_->height,
+                         image_->bytes_per_line / 4);
+  }
+
+  void BeforePainting() override { AwaitRead(); }
+
+  bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) override {
     if (damage.empty()) return true;
-    // Only the rectangles shown are copied in: the rest of the image may be stale, the
-    // server never reads it.
-    SharedImage& s = FreeImage();
+    // Painted straight into the image, or (blown up) copied in: only the rectangles shown,
+    // the rest of the image may be stale, the server never reads it.
+    const bool painted_in = framebuffer.pixels == reinterpret_cast<const tk::Color*>(image_->data);
+    if (!painted_in) AwaitRead();
+    const tk::Rect image_area{0, 0, image_->width, image_->height};
     for (std::size_t i = 0; i < damage.size(); ++i) {
-      const tk::Rect part = CopyScaledToSurface(framebuffer, damage[i], target_.scale, s.surface, row_);
+      const tk::Rect part = painted_in ? tk::Intersect(damage[i], image_area)
+                                       : CopyScaledToSurface(framebuffer, damage[i], target_.scale, surface_, row_);
       if (part.Empty()) continue;
       // The server says when it has read the image, once, after the frame's last rectangle.
       const bool last = i + 1 == damage.size();
-      if (last) s.shown_serial = NextRequest(display_);
-      XShmPutImage(display_, window_, gc_, s.image, part.left, part.top, part.left, part.top,
+      if (last) shown_serial_ = NextRequest(display_);
+      XShmPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
                    static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), last ? True : False);
     }
-    next_ = 1 - next_;
     XFlush(display_);
     return true;
   }
@@ -114,32 +119,43 @@ class X11ShmPresenter : public Presenter {
     return false;
   }
 
-  // The server has read an image once it has handled the request that showed it: its
-  // completion event, or anything it sent later, says so.
-  bool Free(const SharedImage& s) const {
-    return s.shown_serial == 0 || LastKnownRequestProcessed(display_) >= s.shown_serial;
+  // The server has read the image once it has handled the request that showed it last:
+  // its completion event, or anything it sent later, says so.
+  bool Read() const { return shown_serial_ == 0 || LastKnownRequestProcessed(display_) >= shown_serial_; }
+
+  // Returns once the server has read the image, so that it may be written again. A beat
+  // after the last frame that is long so; a server still busy with it is waited for, but
+  // not for ever: after kLongestWaitMs the image is written anyway.
+  void AwaitRead() {
+    if (Read()) return;
+    TakeInArrivals();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestWaitMs);
+    while (!Read()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count()) + 1) <= 0) break;
+      TakeInArrivals();
+    }
   }
 
-  // The image to draw into next: the one not shown last, once the server is done with it.
-  // Normally long done; a server two frames behind is waited for.
-  SharedImage& FreeImage() {
-    SharedImage& s = images_[next_];
-    if (Free(s)) return s;
-    XEventsQueued(display_, QueuedAfterReading);  // takes in what has arrived
-    while (!Free(s)) {
-      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-      if (poll(&connection, 1, 100) <= 0) break;  // a server that never answers: draw anyway
-      XEventsQueued(display_, QueuedAfterReading);
+  // Reads whatever the server has sent so far, so that Xlib counts the requests it has
+  // handled, and drops the completion notes. XEventsQueued would not do: with any event
+  // already in Xlib's queue it returns without reading, and this loop would spin.
+  void TakeInArrivals() {
+    XEvent note;
+    while (XCheckTypedEvent(display_, completion_, &note)) {
     }
-    return s;
   }
 
   PresenterTarget target_;
   Display* display_;
   ::Window window_;
   GC gc_ = nullptr;
-  std::array<SharedImage, 2> images_;
-  int next_ = 0;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the image's pixels, for the blown-up copy
+  unsigned long shown_serial_ = 0;  // the request that last showed the image; 0: never shown
+  int completion_ = XShmGetEventBase(display_) + ShmCompletion;  // the event type of the server's note
   std::vector<std::uint32_t> row_;
 };
 

@@ -1,4 +1,4 @@
-// Presenting on X11 through two images in memory shared with the X server, without
+// Presenting on X11 through an image in memory shared with the X server, without
 // waiting for the server after each frame.
 #pragma once
 

@@ -22,7 +22,7 @@ void CanvasPresenter::Attach(const tk::TForm& form) {
 
 void CanvasPresenter::Present(tk::TForm& form) {
   if (!form.NeedsPaint()) return;
-  const tk::TBitmap& frame = form.Framebuffer();
+  const tk::ConstPixelView frame = form.Framebuffer();
   for (const tk::Rect& damaged : form.Paint()) {
     const tk::Rect r = tk::Intersect(damaged, {0, 0, width_, height_});
     if (r.Empty()) continue;

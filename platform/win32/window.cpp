@@ -28,10 +28,10 @@ HICON LoadIconSized(int size) {
 // A top-down 32-bit DIB of the framebuffer's rows from top to top + rows: the pixels
 // start at that row, so the copy's source is always whole rows from the first, which
 // reads the same however a driver measures a top-down DIB's source rows.
-BITMAPINFO RowsInfo(const tk::TBitmap& frame, int rows) {
+BITMAPINFO RowsInfo(tk::ConstPixelView frame, int rows) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = frame.width;
+  info.bmiHeader.biWidth = frame.stride;  // a DIB's rows lie its width apart
   info.bmiHeader.biHeight = -rows;  // top row first, as the framebuffer is
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB is a 32-bit DIB's own pixel layout
@@ -125,11 +125,11 @@ void Window::Show() {
 }
 
 void Window::Blit(HDC dc, const tk::Rect& r) {
-  const tk::TBitmap& frame = form_.Framebuffer();
+  const tk::ConstPixelView frame = form_.Framebuffer();
   const tk::Rect part = tk::Intersect(r, tk::Rect{0, 0, frame.width, frame.height});
   if (part.Empty()) return;
   const BITMAPINFO info = RowsInfo(frame, part.height);
-  const tk::Color* first_row = frame.pixels.data() + static_cast<std::size_t>(part.top) * frame.width;
+  const tk::Color* first_row = frame.Row(part.top);
   StretchDIBits(dc, part.left * scale_, part.top * scale_, part.width * scale_, part.height * scale_, part.left, 0,
                 part.width, part.height, first_row, &info, DIB_RGB_COLORS, SRCCOPY);
 }

@@ -60,10 +60,10 @@ void ExpectGolden(const std::string& name, const tk::TBitmap& frame) {
 
 class GoldenFrames : public GameTest {
  protected:
-  const tk::TBitmap& WholeFrame() {
+  tk::TBitmap WholeFrame() {
     Form().InvalidateAll();
     Form().Paint();
-    return Form().Framebuffer();
+    return tk::ToBitmap(Form().Framebuffer());
   }
   // Clicks the first target that shows wholly inside the playfield, if any.
   void HitAVisibleTarget() {

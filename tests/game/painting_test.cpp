@@ -23,7 +23,7 @@ namespace {
 TEST_F(GameTest, PaintingOnlyWhatChangedLooksLikeDrawingEverything) {
   TForm1& form = Build(2024);
   form.Paint();
-  ASSERT_TRUE(SameFrame(form.Framebuffer(), PaintPlain(form))) << "title";
+  ASSERT_TRUE(SameFrame(tk::ToBitmap(form.Framebuffer()), PaintPlain(form))) << "title";
   form.AdvanceBy(3);
   ClickStart();
   // A whole game: targets climbing past each other and under the status bar, hits,
@@ -38,7 +38,7 @@ TEST_F(GameTest, PaintingOnlyWhatChangedLooksLikeDrawingEverything) {
     form.AdvanceBy(1);
     form.Paint();
     if (beat % 8 == 0 || beat > 3190) {
-      ASSERT_TRUE(SameFrame(form.Framebuffer(), PaintPlain(form))) << "beat " << beat;
+      ASSERT_TRUE(SameFrame(tk::ToBitmap(form.Framebuffer()), PaintPlain(form))) << "beat " << beat;
     }
   }
   EXPECT_GT(form.HitCount, 0);

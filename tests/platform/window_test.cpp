@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <string>
 
@@ -116,6 +117,9 @@ class RealWindow : public testing::Test {
     x_->Release();
   }
 
+  static void CoverScreen(const e2e::Rect& r) { x_->CoverBriefly(r); }
+  static pid_t ServerPid() { return xvfb_->Pid(); }
+
   static std::string Xprop(SDL_Window* window, const char* property) {
     const std::string xid = platform_test::X11WindowId(window);
     if (xid.empty()) return "";
@@ -171,7 +175,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   // Presenting does not wait for the server; the screen is read on another connection.
   platform_test::WaitForX11Server(window.Handle());
   const tk::TBitmap first = ScreenPixels(371, 117);
-  EXPECT_EQ(first, form.Framebuffer());
+  EXPECT_EQ(first, tk::ToBitmap(form.Framebuffer()));
   EXPECT_EQ(first.At(100, 50), tk::Rgb(200, 30, 40));
   EXPECT_EQ(first.At(99, 50), tk::Rgb(0, 0, 0));
 
@@ -193,36 +197,150 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   EXPECT_FALSE(form.NeedsPaint());
 }
 
-// On a local X server the two shared images take turns: each frame shows whole, blown up
-// by the window's factor, whichever image it went through.
-TEST_F(RealWindow, SharedImagesTakingTurnsShowEveryFrameWholeAtEachScale) {
+// Pixels of the screen's playfield area that are not the framebuffer's, each
+// framebuffer pixel a scale x scale square there (so at 2 the top-left quarter is read).
+long WrongPixels(const tk::TBitmap& screen, tk::ConstPixelView framebuffer, int scale) {
+  long wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) wrong += screen.At(x, y) != framebuffer.At(x / scale, y / scale);
+  }
+  return wrong;
+}
+
+// A window of its own for a way of presenting made by the test, at the form's size times
+// scale, where the smoke form stands.
+struct PlainWindow {
+  explicit PlainWindow(int scale)
+      : handle(SDL_CreateWindow("proba", 371, 117, kWidth * scale, kHeight * scale, SDL_WINDOW_SHOWN)) {}
+  ~PlainWindow() {
+    if (handle != nullptr) SDL_DestroyWindow(handle);
+  }
+  SDL_Window* handle;
+};
+
+// On a local X server the one shared image shows every frame whole, blown up by the
+// window's factor: at factor 1 the form paints straight into it, at 2 it is copied in.
+// The frames come back to back, with no wait between them, as the game presents them.
+TEST_F(RealWindow, TheSharedImageShowsEveryFrameWholeAtEachScale) {
   for (const int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
     SmokeForm form(cursors_, tooltip_);
-    platform::Window window(form);
-    ASSERT_TRUE(window.Ok()) << window.Error();
-    SDL_SetWindowSize(window.Handle(), kWidth * scale, kHeight * scale);
-    window.Show();
+    PlainWindow window(scale);
+    ASSERT_NE(window.handle, nullptr) << SDL_GetError();
     std::string why;
-    auto presenter = platform::MakeX11ShmPresenter({window.Handle(), scale}, &why);
+    auto presenter = platform::MakeX11ShmPresenter({window.handle, scale}, &why);
     ASSERT_NE(presenter, nullptr) << why;
-    const tk::Rect all{0, 0, kWidth, kHeight};
-    ASSERT_TRUE(presenter->Present((form.Paint(), form.Framebuffer()), {all}));
-    const tk::Color colours[] = {tk::Rgb(20, 40, 220), tk::Rgb(0, 200, 0), tk::Rgb(250, 250, 0)};
-    for (int frame = 0; frame < 3; ++frame) {
-      form.patch->SetColour(colours[frame]);
-      form.patch->SetBounds({100 + 30 * frame, 50 + 10 * frame, 40, 30});
+    const std::optional<tk::PixelView> shown = presenter->PaintTarget();
+    ASSERT_EQ(shown.has_value(), scale == 1) << "only at factor 1 can the form paint into what is shown";
+    if (shown) {
+      ASSERT_TRUE(form.LendFramebuffer(*shown));
+    }
+    const auto present = [&] {
+      presenter->BeforePainting();
       const std::vector<tk::Rect> damage = form.Paint();
       ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
-      // The presenter goes on without waiting; the test waits before it looks.
-      platform_test::WaitForX11Server(window.Handle());
-      const tk::TBitmap screen = ScreenPixels(371, 117);
-      long wrong = 0;
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) wrong += screen.At(x, y) != form.Framebuffer().At(x / scale, y / scale);
-      }
-      EXPECT_EQ(wrong, 0) << "scale " << scale << ", frame " << frame;
+    };
+    present();
+    const tk::Color colours[] = {tk::Rgb(20, 40, 220), tk::Rgb(0, 200, 0), tk::Rgb(250, 250, 0)};
+    for (int frame = 0; frame < 60; ++frame) {
+      form.patch->SetColour(colours[frame % 3]);
+      form.patch->SetBounds({100 + 7 * frame, 50 + 5 * frame, 40, 30});
+      present();
+      // The presenter goes on without waiting; the test waits before it looks, at the
+      // first frames and then after a run of them.
+      if (frame > 2 && frame % 20 != 19) continue;
+      platform_test::WaitForX11Server(window.handle);
+      EXPECT_EQ(WrongPixels(ScreenPixels(371, 117), form.Framebuffer(), scale), 0) << "frame " << frame;
+    }
+    if (shown) {
+      EXPECT_EQ(form.Framebuffer().pixels, shown->pixels);
+      form.ReturnFramebuffer();  // before the image goes
+      EXPECT_FALSE(form.FramebufferLent());
     }
   }
+}
+
+// The one image is not painted while the server may still read it for the frame before:
+// with the server stopped, the next paint waits until it has read the image, so what it
+// shows is the frame presented, not the one painted after it. A server that stays silent
+// too long is not waited for without end.
+TEST_F(RealWindow, TheSharedImageIsPaintedOnlyOnceTheServerHasReadTheFrameBefore) {
+  using Clock = std::chrono::steady_clock;
+  SmokeForm form(cursors_, tooltip_);
+  PlainWindow window(1);
+  ASSERT_NE(window.handle, nullptr) << SDL_GetError();
+  std::string why;
+  auto presenter = platform::MakeX11ShmPresenter({window.handle, 1}, &why);
+  ASSERT_NE(presenter, nullptr) << why;
+  ASSERT_TRUE(form.LendFramebuffer(*presenter->PaintTarget()));
+  const auto paint = [&] {
+    presenter->BeforePainting();
+    return form.Paint();
+  };
+  ASSERT_TRUE(presenter->Present(form.Framebuffer(), paint()));
+  platform_test::WaitForX11Server(window.handle);
+
+  const pid_t server = ServerPid();
+  form.patch->SetColour(tk::Rgb(20, 40, 220));
+  ASSERT_EQ(kill(server, SIGSTOP), 0);
+  ASSERT_TRUE(presenter->Present(form.Framebuffer(), paint()));  // sent; read once the server runs
+  const Clock::time_point stopped = Clock::now();
+  std::atomic<bool> resumed{false};
+  std::thread resume([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    resumed = true;
+    kill(server, SIGCONT);
+  });
+  form.patch->SetColour(tk::Rgb(0, 200, 0));
+  const std::vector<tk::Rect> damage = paint();  // green, into the image
+  const bool waited_for_the_server = resumed;
+  const double waited_ms = std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
+  resume.join();
+  kill(server, SIGCONT);
+  if (!waited_for_the_server && waited_ms >= 100) {
+    GTEST_SKIP() << "the resuming thread came after the presenter's bound (" << waited_ms << " ms)";
+  }
+  ASSERT_TRUE(waited_for_the_server) << "painted after " << waited_ms << " ms, with the server still stopped";
+  platform_test::WaitForX11Server(window.handle);
+  EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), tk::Rgb(20, 40, 220)) << "the server read the next frame's paint";
+  ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
+  platform_test::WaitForX11Server(window.handle);
+  EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), tk::Rgb(0, 200, 0));
+  form.ReturnFramebuffer();
+}
+
+// Whatever the desktop lays over the window and takes away again, the window shows the
+// frame again at once, through the loop, as it is painted and presented in the game.
+TEST_F(RealWindow, AWindowUncoveredShowsItsFrameAgain) {
+  SmokeForm form(cursors_, tooltip_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.Show();
+  int step = 0;
+  long wrong_before = -1, wrong_covered = -1, wrong_after = -1;
+  form.AddTimer(100, true, [&] {
+    platform_test::WaitForX11Server(window.Handle());
+    const long wrong = WrongPixels(ScreenPixels(371, 117), form.Framebuffer(), 1);
+    if (step == 0) {
+      wrong_before = wrong;
+      // Over the patch: the part uncovered is no longer the frame until it is drawn again.
+      CoverScreen({371 + 80, 117 + 40, 200, 100});
+      wrong_covered = WrongPixels(ScreenPixels(371, 117), form.Framebuffer(), 1);
+    } else {
+      wrong_after = wrong;
+    }
+    // Looked at again until the frame is back, for at most three seconds.
+    if (++step > 30 || (step > 1 && wrong == 0)) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  EXPECT_EQ(platform::Run(form, window), 0);
+  EXPECT_EQ(wrong_before, 0);
+  EXPECT_GT(wrong_covered, 0) << "covering the window took nothing from it";
+  EXPECT_EQ(wrong_after, 0) << "the uncovered part was never drawn again";
+  EXPECT_TRUE(form.FramebufferLent()) << "at factor 1 the form paints into what is shown";
 }
 
 // SDL drops a press that it reads within a few ms of the focus arriving, unless told not

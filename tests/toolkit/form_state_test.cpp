@@ -72,7 +72,7 @@ TEST(Invalidation, EveryLookSetterRedrawsItsControl) {
     EXPECT_TRUE(form.Paint().empty()) << "the same value again draws nothing";
   }
   // The text in the new font matches a display that had the font from the start.
-  const tk::TBitmap changed = form.Framebuffer();
+  const tk::TBitmap changed = tk::ToBitmap(form.Framebuffer());
   TestForm fresh;
   auto* same = fresh.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{60, 10, 97, 22});
   same->SetFont({"Comic Sans MS", 15, true});
@@ -98,10 +98,47 @@ TEST(Invalidation, ARedrawMatchesAFullRepaint) {
     if (step == 11) a->SetVisible(false);
     form.Paint();
   }
-  const tk::TBitmap partial = form.Framebuffer();
+  const tk::TBitmap partial = tk::ToBitmap(form.Framebuffer());
   form.InvalidateAll();
   form.Paint();
-  EXPECT_TRUE(partial == form.Framebuffer());
+  EXPECT_TRUE(partial == tk::ToBitmap(form.Framebuffer()));
+}
+
+// Memory the platform lends: rows wider than the form, the frame copied in and painted
+// there; given back, the frame is the form's own again and the lent memory is left alone.
+TEST(Framebuffer, PaintsIntoLentMemoryAndTakesTheFrameBackWhenItIsReturned) {
+  TestForm form;
+  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
+  form.Paint();
+  const tk::TBitmap before = tk::ToBitmap(form.Framebuffer());
+  constexpr int kStride = 208;
+  constexpr tk::Color kUnused = 0x00ABCDEF;
+  std::vector<tk::Color> lent(static_cast<std::size_t>(kStride) * 150, kUnused);
+  EXPECT_FALSE(form.LendFramebuffer(tk::PixelView(lent.data(), 200, 149, kStride))) << "not the client area's size";
+  EXPECT_FALSE(form.FramebufferLent());
+  ASSERT_TRUE(form.LendFramebuffer(tk::PixelView(lent.data(), 200, 150, kStride)));
+  EXPECT_TRUE(form.FramebufferLent());
+  EXPECT_EQ(form.Framebuffer().pixels, lent.data());
+  EXPECT_EQ(tk::ToBitmap(form.Framebuffer()), before) << "the frame so far is copied in";
+
+  button->SetLeft(100);
+  form.Paint();
+  EXPECT_EQ(lent[static_cast<std::size_t>(30) * kStride + 110], tk::clRed) << "painted into the lent memory";
+  EXPECT_EQ(lent[static_cast<std::size_t>(30) * kStride + 204], kUnused) << "nothing past the row's width";
+  const tk::TBitmap moved = tk::ToBitmap(form.Framebuffer());
+
+  form.ReturnFramebuffer();
+  EXPECT_FALSE(form.FramebufferLent());
+  EXPECT_NE(form.Framebuffer().pixels, lent.data());
+  EXPECT_EQ(tk::ToBitmap(form.Framebuffer()), moved);
+  const std::vector<tk::Color> left_behind = lent;
+  button->SetLeft(140);
+  form.Paint();
+  EXPECT_EQ(lent, left_behind) << "painted into memory that was given back";
+  form.InvalidateAll();
+  form.Paint();
+  EXPECT_EQ(tk::ToBitmap(form.Framebuffer()).At(150, 30), tk::clRed);
 }
 
 class FocusTest : public ::testing::Test {
@@ -198,14 +235,14 @@ TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
 
 TEST_F(HintAndCursorTest, WithoutTooltipWindowsTheFormDrawsTheTooltipInsideItsClientArea) {
   form.tooltip.own_window = false;
-  const tk::TBitmap before = form.Framebuffer();
+  const tk::TBitmap before = tk::ToBitmap(form.Framebuffer());
   // Near the bottom right corner: there is no room below the pointer or to its right.
   form.MouseMove({180, 140});
   form.AdvanceBy(Ms(tk::TForm::kHintPauseMs));
   ASSERT_TRUE(form.HintShown());
   EXPECT_TRUE(form.tooltip.shown.empty()) << "nothing is handed to a window that is not there";
   form.Paint();
-  const tk::TBitmap& shown = form.Framebuffer();
+  const tk::ConstPixelView shown = form.Framebuffer();
   int left = shown.width, top = shown.height, right = -1, bottom = -1;
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
@@ -220,7 +257,7 @@ TEST_F(HintAndCursorTest, WithoutTooltipWindowsTheFormDrawsTheTooltipInsideItsCl
   form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
   EXPECT_FALSE(form.HintShown());
   form.Paint();
-  EXPECT_EQ(form.Framebuffer(), before) << "gone without a trace";
+  EXPECT_EQ(tk::ToBitmap(form.Framebuffer()), before) << "gone without a trace";
 }
 
 TEST_F(HintAndCursorTest, APressOrLeavingPutsTheTooltipAway) {

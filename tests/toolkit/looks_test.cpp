@@ -63,7 +63,7 @@ TEST_F(LooksTest, DisabledLookIsAFlatSilhouetteLitAlongItsUpperLeftEdges) {
   button->SetGlyph(glyph);
   button->SetEnabled(false);
   form.Paint();
-  const tk::TBitmap& fb = form.Framebuffer();
+  const tk::ConstPixelView fb = form.Framebuffer();
   EXPECT_EQ(fb.At(1, 1), Rgb(0, 0, 255));    // black is not drawn: the button beneath shows
   EXPECT_EQ(fb.At(4, 4), Rgb(0, 0, 255));
   EXPECT_EQ(fb.At(2, 2), tk::clBtnHighlight);  // up-left neighbour black
@@ -91,7 +91,7 @@ TEST_F(LooksTest, FlatStripFramesRaisedUnderThePointerSunkenWhilePressedInside) 
   const Color bg = Rgb(50, 60, 70);
   auto frame = [&] {
     form.Paint();
-    const tk::TBitmap& fb = form.Framebuffer();
+    const tk::ConstPixelView fb = form.Framebuffer();
     EXPECT_EQ(fb.At(50, 55), bg);  // the inside is never drawn
     return Frame{fb.At(8, 40), fb.At(107, 69)};
   };
@@ -119,7 +119,7 @@ TEST_F(LooksTest, GroupBoxFillsBlackWithASilverRoundedOutline) {
   picture->SetPicture(tk::TBitmap(200, 150, Rgb(50, 60, 70)));
   form.Add<tk::TPDJXPGroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
   form.Paint();
-  const tk::TBitmap& fb = form.Framebuffer();
+  const tk::ConstPixelView fb = form.Framebuffer();
   const int top = 105, bottom = 146, left = 2, right = 197;
   EXPECT_EQ(fb.At(100, 100), clBlack);
   EXPECT_EQ(fb.At(100, top), tk::clSilver);
@@ -140,7 +140,7 @@ TEST_F(LooksTest, DisplayHasTwoRingsABlackInsideAndRedTextFromTheLeft) {
   auto* edit = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 10, 97, 22});
   edit->SetText("Время :  49");
   form.Paint();
-  const tk::TBitmap& fb = form.Framebuffer();
+  const tk::ConstPixelView fb = form.Framebuffer();
   EXPECT_EQ(fb.At(10, 10), tk::kEditOuterRing);
   EXPECT_EQ(fb.At(106, 31), tk::kEditOuterRing);
   EXPECT_EQ(fb.At(11, 11), tk::kEditInnerRing);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   TForm1 form(TForm1Ports{kavix_test::Fonts(), cursors, tooltip, sound, shell, files, "/", 1});
   form.InvalidateAll();
   form.Paint();
-  const tk::TBitmap& frame = form.Framebuffer();
+  const tk::TBitmap frame = tk::ToBitmap(form.Framebuffer());
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
   std::fprintf(out, "P6\n%d %d\n255\n", frame.width, frame.height);

@@ -307,6 +307,19 @@ XWindow XClient::MakeWindowWithCursor(int x, int y, unsigned int font_shape) {
   return w;
 }
 
+void XClient::CoverBriefly(const Rect& r) {
+  XSetWindowAttributes a;
+  a.background_pixel = WhitePixel(display_, DefaultScreen(display_));
+  a.override_redirect = True;
+  const Window w = XCreateWindow(display_, DefaultRootWindow(display_), r.x, r.y, static_cast<unsigned>(r.w),
+                                 static_cast<unsigned>(r.h), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                 CWBackPixel | CWOverrideRedirect, &a);
+  XMapRaised(display_, w);
+  XSync(display_, False);
+  XDestroyWindow(display_, w);
+  XSync(display_, False);
+}
+
 void XClient::SetResources(const std::string& text) {
   XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

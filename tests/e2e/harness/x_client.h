@@ -73,6 +73,9 @@ class XClient {
   // A small window of our own at a screen corner, with a core font cursor (XC_hand2 ...):
   // moving there shows what the desktop's standard cursor of that shape looks like.
   XWindow MakeWindowWithCursor(int x, int y, unsigned int font_shape);
+  // Lays a white window of our own over r of the screen and takes it away again: the
+  // windows beneath have lost what it covered, and the server asks them to draw it anew.
+  void CoverBriefly(const Rect& r);
   // Moves the pointer to a screen point.
   void MoveToScreen(int x, int y);
   // The desktop's resource settings (Xft.dpi ...) as xrdb leaves them on the root window.
