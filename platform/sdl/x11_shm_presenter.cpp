@@ -90,26 +90,28 @@ class X11ShmPresenter : public Presenter {
                          image_->bytes_per_line / 4);
   }
 
-  void BeforePainting() override { AwaitRead(); }
+  void BeforePainting() override { AwaitImageRead(); }
 
   bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) override {
-    if (damage.empty()) return true;
     // Painted straight into the image, or (blown up) copied in: only the rectangles shown,
     // the rest of the image may be stale, the server never reads it.
     const bool painted_in = framebuffer.pixels == reinterpret_cast<const tk::Color*>(image_->data);
-    if (!painted_in) AwaitRead();
-    const tk::Rect image_area{0, 0, image_->width, image_->height};
-    for (std::size_t i = 0; i < damage.size(); ++i) {
-      const tk::Rect part = painted_in ? tk::Intersect(damage[i], image_area)
-                                       : CopyScaledToSurface(framebuffer, damage[i], target_.scale, surface_, row_);
-      if (part.Empty()) continue;
+    if (!painted_in && !damage.empty()) AwaitImageRead();
+    parts_.clear();
+    for (const tk::Rect& r : damage) {
+      const tk::Rect part = painted_in ? tk::Intersect(r, {0, 0, image_->width, image_->height})
+                                       : CopyScaledToSurface(framebuffer, r, target_.scale, surface_, row_);
+      if (!part.Empty()) parts_.push_back(part);
+    }
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
       // The server says when it has read the image, once, after the frame's last rectangle.
-      const bool last = i + 1 == damage.size();
+      const bool last = i + 1 == parts_.size();
       if (last) shown_serial_ = NextRequest(display_);
+      const tk::Rect& part = parts_[i];
       XShmPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
                    static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), last ? True : False);
     }
-    XFlush(display_);
+    if (!parts_.empty()) XFlush(display_);
     return true;
   }
 
@@ -121,16 +123,16 @@ class X11ShmPresenter : public Presenter {
 
   // The server has read the image once it has handled the request that showed it last:
   // its completion event, or anything it sent later, says so.
-  bool Read() const { return shown_serial_ == 0 || LastKnownRequestProcessed(display_) >= shown_serial_; }
+  bool ImageRead() const { return shown_serial_ == 0 || LastKnownRequestProcessed(display_) >= shown_serial_; }
 
   // Returns once the server has read the image, so that it may be written again. A beat
   // after the last frame that is long so; a server still busy with it is waited for, but
   // not for ever: after kLongestWaitMs the image is written anyway.
-  void AwaitRead() {
-    if (Read()) return;
+  void AwaitImageRead() {
+    if (ImageRead()) return;
     TakeInArrivals();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestWaitMs);
-    while (!Read()) {
+    while (!ImageRead()) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd connection{ConnectionNumber(display_), POLLIN, 0};
       if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count()) + 1) <= 0) break;
@@ -156,7 +158,8 @@ class X11ShmPresenter : public Presenter {
   SDL_Surface* surface_ = nullptr;  // the image's pixels, for the blown-up copy
   unsigned long shown_serial_ = 0;  // the request that last showed the image; 0: never shown
   int completion_ = XShmGetEventBase(display_) + ShmCompletion;  // the event type of the server's note
-  std::vector<std::uint32_t> row_;
+  std::vector<tk::Rect> parts_;     // the image's rectangles shown by a frame
+  std::vector<std::uint32_t> row_;  // scratch for the blown-up copy
 };
 
 }  // namespace
