@@ -24,7 +24,7 @@ std::uint16_t Le16(const std::string& s, std::size_t at) {
 }
 
 // The sound at the device's rate, by linear interpolation: near enough to what the
-// mixer's converter makes for a correlation to find it.
+// decoder's converter makes for a correlation to find it.
 std::vector<double> AtDeviceRate(const Sound& sound, std::size_t max_frames) {
   std::vector<double> out;
   if (sound.samples.empty() || sound.rate <= 0) return out;
