@@ -10,6 +10,7 @@
 #include "platform/beat_time.h"
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
+#include "platform/sdl/short_turns.h"
 #include "platform/sdl/window.h"
 
 namespace platform {
@@ -85,6 +86,7 @@ int Run(tk::TForm& form, Window& window, BeatTrace trace) {
   const auto elapsed = [start] {
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count());
   };
+  AskForShortTurns();
   InputState input_state;
   input_state.scale = window.Scale();
   InputWait waiter(window.Handle());
