@@ -39,7 +39,8 @@ using e2e::playfield::kStartY;
 struct Figures {
   double cpu = 0;        // own CPU seconds per wall second
   double server = 0;     // its X server's
-  double wakeups = 0;    // context switches of all its threads per second
+  double wakeups = 0;    // voluntary context switches of all its threads per second
+  double preempted = 0;  // involuntary ones per second
   std::map<std::string, double> thread_wakeups;
   std::map<std::string, double> thread_cpu;  // CPU seconds per wall second
   double frames = 0, pixels = 0;  // presented per second, seen from the server
@@ -91,11 +92,11 @@ class Subject {
     Figures f;
     f.cpu = (own.cpu_seconds - own_.cpu_seconds) / wall;
     f.server = (server.cpu_seconds - server_.cpu_seconds) / wall;
-    f.wakeups = static_cast<double>(own.switches - own_.switches) / wall;
-    for (const auto& [thread, n] : own.switches_by_thread) {
+    f.preempted = static_cast<double>(own.preemptions - own_.preemptions) / wall;
+    for (const auto& [thread, n] : own.wakeups_by_thread) {
       // A thread that came or went in the round counts what it did while there.
-      const auto before = own_.switches_by_thread.find(thread);
-      f.thread_wakeups[thread] = (n - (before == own_.switches_by_thread.end() ? 0 : before->second)) / wall;
+      const auto before = own_.wakeups_by_thread.find(thread);
+      f.thread_wakeups[thread] = (n - (before == own_.wakeups_by_thread.end() ? 0 : before->second)) / wall;
     }
     for (const auto& [thread, cpu] : own.cpu_by_thread) {
       const auto before = own_.cpu_by_thread.find(thread);
@@ -163,7 +164,7 @@ void PrintThreads(const std::string& name, const Figures& f) {
     std::printf(" %s %.1f (%.3f%% CPU)", thread.c_str(), std::max(0.0, rate),
                 cpu == f.thread_cpu.end() ? 0.0 : std::max(0.0, cpu->second * 100));
   }
-  std::printf("\n");
+  std::printf("; besides, preempted %.1f/s\n", f.preempted);
 }
 
 void PrintGaps(const char* what, const BeatGaps& g) {

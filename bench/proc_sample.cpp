@@ -51,13 +51,14 @@ ProcSample SampleProcess(pid_t pid) {
   bool precise = true;
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(proc / "task", error)) {
-    const long switches = StatusField(task.path() / "status", "voluntary_ctxt_switches") +
-                          StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
-    s.switches += switches;
+    // A thread preempted while running was not woken: it never slept.
+    const long wakeups = StatusField(task.path() / "status", "voluntary_ctxt_switches");
+    s.wakeups += wakeups;
+    s.preemptions += StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
     std::ifstream comm(task.path() / "comm");
     std::string name;
     std::getline(comm, name);
-    s.switches_by_thread[name] += switches;
+    s.wakeups_by_thread[name] += wakeups;
     const double seconds = ScheduledSeconds(task.path());
     precise = precise && seconds >= 0;
     s.cpu_seconds += seconds;
