@@ -14,7 +14,7 @@ namespace platform {
 // On X11 this waits on the display connection itself, so a beat with no input costs one
 // poll(); elsewhere it falls back to SDL's wait. While the next beat is at most two beats
 // away (a game running) it sleeps without watching the connection: the server's note that
-// it has shown a frame (the shared images' completion) would wake the loop a second time
+// it has shown a frame (the shared image's completion) would wake the loop a second time
 // every beat. Input that comes meanwhile is handled at that beat, before its ticks, as
 // the clock's order has it, against the frame the player saw.
 class InputWait {
