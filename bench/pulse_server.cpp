@@ -61,6 +61,11 @@ PrivatePulse::PrivatePulse() {
   recorder_ = e2e::ChildProcess(recorder);
   close(pipe_fds[1]);
   reader_ = std::thread([this, from = pipe_fds[0]] { Record(from); });
+  // Onsets count only once the recorder hears the sink: its first samples come late.
+  if (!e2e::WaitUntil([&] { return recording_.load(); }, e2e::seconds(20))) {
+    throw std::runtime_error("nothing is recorded from the private PulseAudio's sink");
+  }
+  std::this_thread::sleep_for(e2e::milliseconds(500));
 }
 
 PrivatePulse::~PrivatePulse() {
@@ -92,6 +97,7 @@ void PrivatePulse::Record(int from) {
   for (;;) {
     const ssize_t got = read(from, buffer, sizeof buffer);
     if (got <= 0) break;
+    recording_ = true;
     onsets_.Feed(buffer, static_cast<std::size_t>(got), std::chrono::steady_clock::now());
   }
   close(from);

@@ -42,6 +42,7 @@ class PrivatePulse {
   e2e::ChildProcess server_;
   e2e::ChildProcess recorder_;
   e2e::SoundOnsets onsets_;
+  std::atomic<bool> recording_{false};  // the monitor's samples have begun to come
   std::thread reader_;
 };
 

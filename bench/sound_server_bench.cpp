@@ -77,14 +77,15 @@ void PlayRound(Build& build, bench::PrivatePulse& pulse, e2e::XClient& x, const 
   }
 }
 
+// "median / max (heard of asked)" in ms, and how many Starts found the device open.
 std::string Figures(const Samples& s) {
   std::vector<double> heard;
   for (double ms : s.ms) {
     if (ms >= 0) heard.push_back(ms);
   }
   char text[96];
-  if (heard.empty()) return "never heard";
-  std::snprintf(text, sizeof text, "%6.1f | %6.1f | %2zu/%zu | %2d", bench::Median(heard),
+  if (heard.empty()) return "never heard | " + std::to_string(s.device_open);
+  std::snprintf(text, sizeof text, "%5.1f / %5.1f (%zu of %zu) | %2d", bench::Median(heard),
                 *std::max_element(heard.begin(), heard.end()), heard.size(), s.ms.size(), s.device_open);
   return text;
 }
@@ -116,9 +117,10 @@ int main(int argc, char** argv) {
     for (Build& build : builds) PlayRound(build, pulse, x, xvfb.Display());
   }
 
-  std::printf("Start to its first sample at the sink, ms: median | max | heard | device open at the click\n");
-  std::printf("| game | from the title | | | | awake | | | | asleep | | | |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("Start to its first sound at the sink, ms: median / max (heard of pressed); open: Starts that found\n"
+              "the game's stream on the server\n");
+  std::printf("| game | from the title | open | awake | open | asleep | open |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
   for (const Build& b : builds) {
     std::printf("| %s | %s | %s | %s |\n", b.name.c_str(), Figures(b.title).c_str(), Figures(b.awake).c_str(),
                 Figures(b.asleep).c_str());
