@@ -40,10 +40,10 @@ bool DeviceVoice::Open() {
   want.userdata = &playhead_;
   // No changes allowed: the sounds are decoded to this very format, so SDL converts.
   SDL_AudioSpec got{};
+  // Opened paused: the first sound started goes into the device's first buffer, instead
+  // of waiting behind a buffer of silence handed over meanwhile.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-  if (device_ == 0) return false;
-  SDL_PauseAudioDevice(device_, 0);
-  return true;
+  return device_ != 0;
 }
 
 void DeviceVoice::Close() {
@@ -58,6 +58,7 @@ void DeviceVoice::Start(const DecodedSound* sound) {
   SDL_LockAudioDevice(device_);
   playhead_ = Playhead{sound, 0};
   SDL_UnlockAudioDevice(device_);
+  if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED) SDL_PauseAudioDevice(device_, 0);
 }
 
 bool DeviceVoice::Playing() {

@@ -17,7 +17,7 @@ class DeviceVoice {
   DeviceVoice& operator=(const DeviceVoice&) = delete;
 
   // Opens the default device in the format sounds are decoded to (SDL converts, should
-  // the hardware differ), playing silence. False when there is no device to open.
+  // the hardware differ), paused until the first Start. False when there is no device.
   bool Open();
   // Closes the device; its thread stops. Nothing is playing afterwards.
   void Close();
