@@ -24,6 +24,9 @@ namespace {
 // by then is not answering, and the frame is drawn anyway.
 constexpr int kLongestWaitMs = 100;
 
+// Frames of at most this many pixels (4 KiB) are sent in the request instead of shared.
+constexpr long kBySocketPixels = 1024;
+
 // Set while attaching: a server that cannot reach our memory (a remote one) answers with
 // an error, which must not end the program.
 bool g_attach_failed = false;
@@ -102,6 +105,18 @@ class X11ShmPresenter : public Presenter {
       const tk::Rect part = painted_in ? tk::Intersect(r, {0, 0, image_->width, image_->height})
                                        : CopyScaledToSurface(framebuffer, r, target_.scale, surface_, row_);
       if (!part.Empty()) parts_.push_back(part);
+    }
+    long pixels = 0;
+    for (const tk::Rect& part : parts_) pixels += static_cast<long>(part.width) * part.height;
+    if (pixels <= kBySocketPixels) {
+      // A small frame (the caret's blink) goes in the request itself: the image is free
+      // again at once, and no note comes back to wake a loop that watches the connection.
+      for (const tk::Rect& part : parts_) {
+        XPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
+                  static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
+      }
+      if (!parts_.empty()) XFlush(display_);
+      return true;
     }
     for (std::size_t i = 0; i < parts_.size(); ++i) {
       // The server says when it has read the image, once, after the frame's last rectangle.

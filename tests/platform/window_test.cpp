@@ -219,7 +219,8 @@ struct PlainWindow {
 };
 
 // On a local X server the one shared image shows every frame whole, blown up by the
-// window's factor: at factor 1 the form paints straight into it, at 2 it is copied in.
+// window's factor: at factor 1 the form paints straight into it, at 2 it is copied in;
+// a frame of few pixels is sent in the request, the rest through the shared memory.
 // The frames come back to back, with no wait between them, as the game presents them.
 TEST_F(RealWindow, TheSharedImageShowsEveryFrameWholeAtEachScale) {
   for (const int scale : {1, 2}) {
@@ -244,7 +245,9 @@ TEST_F(RealWindow, TheSharedImageShowsEveryFrameWholeAtEachScale) {
     const tk::Color colours[] = {tk::Rgb(20, 40, 220), tk::Rgb(0, 200, 0), tk::Rgb(250, 250, 0)};
     for (int frame = 0; frame < 60; ++frame) {
       form.patch->SetColour(colours[frame % 3]);
-      form.patch->SetBounds({100 + 7 * frame, 50 + 5 * frame, 40, 30});
+      // From frame 30 on the patch is small enough for its frames to go in the request.
+      const int width = frame < 30 ? 40 : 6;
+      form.patch->SetBounds({100 + 7 * frame, 50 + 5 * frame, width, width * 3 / 4});
       present();
       // The presenter goes on without waiting; the test waits before it looks, at the
       // first frames and then after a run of them.
