@@ -101,30 +101,29 @@ class X11ShmPresenter : public Presenter {
     const bool painted_in = framebuffer.pixels == reinterpret_cast<const tk::Color*>(image_->data);
     if (!painted_in && !damage.empty()) AwaitImageRead();
     parts_.clear();
+    long pixels = 0;
     for (const tk::Rect& r : damage) {
       const tk::Rect part = painted_in ? tk::Intersect(r, {0, 0, image_->width, image_->height})
                                        : CopyScaledToSurface(framebuffer, r, target_.scale, surface_, row_);
-      if (!part.Empty()) parts_.push_back(part);
+      if (part.Empty()) continue;
+      parts_.push_back(part);
+      pixels += static_cast<long>(part.width) * part.height;
     }
-    long pixels = 0;
-    for (const tk::Rect& part : parts_) pixels += static_cast<long>(part.width) * part.height;
-    if (pixels <= kBySocketPixels) {
-      // A small frame (the caret's blink) goes in the request itself: the image is free
-      // again at once, and no note comes back to wake a loop that watches the connection.
-      for (const tk::Rect& part : parts_) {
-        XPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
-                  static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
-      }
-      if (!parts_.empty()) XFlush(display_);
-      return true;
-    }
+    // A small frame (the caret's blink) goes in the request itself: the image is free
+    // again at once, and no note comes back to wake a loop that watches the connection.
+    const bool in_request = pixels <= kBySocketPixels;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
+      const tk::Rect& part = parts_[i];
+      const auto width = static_cast<unsigned>(part.width), height = static_cast<unsigned>(part.height);
+      if (in_request) {
+        XPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top, width, height);
+        continue;
+      }
       // The server says when it has read the image, once, after the frame's last rectangle.
       const bool last = i + 1 == parts_.size();
       if (last) shown_serial_ = NextRequest(display_);
-      const tk::Rect& part = parts_[i];
-      XShmPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
-                   static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), last ? True : False);
+      XShmPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top, width, height,
+                   last ? True : False);
     }
     if (!parts_.empty()) XFlush(display_);
     return true;
