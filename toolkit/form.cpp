@@ -44,7 +44,6 @@ bool TForm::LendFramebuffer(PixelView memory) {
   if (memory.width != client_width_ || memory.height != client_height_ || memory.stride < memory.width) return false;
   CopyPixels(framebuffer_, memory);
   framebuffer_ = memory;
-  framebuffer_lent_ = true;
   own_framebuffer_ = TBitmap();  // its memory goes back to the system
   return true;
 }
@@ -53,7 +52,6 @@ void TForm::ReturnFramebuffer() {
   if (!FramebufferLent()) return;
   own_framebuffer_ = ToBitmap(framebuffer_);
   framebuffer_ = own_framebuffer_;
-  framebuffer_lent_ = false;
 }
 
 // ---- hit-testing ----

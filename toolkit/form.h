@@ -124,7 +124,7 @@ class TForm {
   // Back to memory of the form's own, the frame copied out of the lent memory, which the
   // form then no longer touches: the platform calls it before that memory goes.
   void ReturnFramebuffer();
-  bool FramebufferLent() const { return framebuffer_lent_; }
+  bool FramebufferLent() const { return framebuffer_.pixels != own_framebuffer_.pixels.data(); }
   // The controls on the client area itself, in creation order (their children hang below).
   const std::vector<TControl*>& TopLevel() const { return top_level_; }
   // Every pixel Paint has written so far, one written twice counting twice.
@@ -182,7 +182,6 @@ class TForm {
   std::vector<TControl*> top_level_;
   TBitmap own_framebuffer_;
   PixelView framebuffer_;
-  bool framebuffer_lent_ = false;
   // Rectangles of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
   long long pixels_painted_ = 0;
