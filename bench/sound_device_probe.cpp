@@ -87,6 +87,13 @@ int main() {
   std::fprintf(stderr, "audio driver: %s\n", SDL_GetCurrentAudioDriver());
   std::mt19937 random(1);
   Steps asleep, awake;
+  // The first sound the sink hears after asked, waited for up to 5 s.
+  const auto onset_after = [&](Clock::time_point asked) {
+    std::optional<Clock::time_point> onset;
+    e2e::WaitUntil([&] { return (onset = pulse.Onsets().After(asked)).has_value(); }, e2e::seconds(5),
+                   e2e::milliseconds(1));
+    return onset;
+  };
   for (int rep = 0; rep < kRepetitions; ++rep) {
     {
       Probe probe;
@@ -95,9 +102,7 @@ int main() {
       const SDL_AudioDeviceID device = Open(probe);
       asleep.open.push_back(Ms(Clock::now() - asked));
       SDL_PauseAudioDevice(device, 0);
-      std::optional<Clock::time_point> onset;
-      e2e::WaitUntil([&] { return (onset = pulse.Onsets().After(asked)).has_value(); }, e2e::seconds(5),
-                     e2e::milliseconds(1));
+      const std::optional<Clock::time_point> onset = onset_after(asked);
       asleep.fill.push_back(MsSince(asked, probe));
       if (onset) asleep.sink.push_back(Ms(*onset - asked));
       std::fprintf(stderr, "asleep: opened %.1f, filled %.1f, at the sink %.1f ms\n", asleep.open.back(),
@@ -113,9 +118,7 @@ int main() {
       std::this_thread::sleep_for(e2e::milliseconds(1000 + random() % 23));
       const Clock::time_point asked = Clock::now();
       probe.loud = true;
-      std::optional<Clock::time_point> onset;
-      e2e::WaitUntil([&] { return (onset = pulse.Onsets().After(asked)).has_value(); }, e2e::seconds(5),
-                     e2e::milliseconds(1));
+      const std::optional<Clock::time_point> onset = onset_after(asked);
       awake.fill.push_back(MsSince(asked, probe));
       if (onset) awake.sink.push_back(Ms(*onset - asked));
       std::fprintf(stderr, "awake: filled %.1f, at the sink %.1f ms\n", awake.fill.back(),
