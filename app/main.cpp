@@ -11,7 +11,7 @@
 #include "assets/resources.h"
 
 #include "game/credits.h"
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/sdl/event_loop.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   platform::TtfFontEngine fonts;
   platform::SdlTooltip tooltip(fonts);
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
+  KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
 
   platform::Window window(form, kApplicationTitle);
   if (!window.Ok()) {

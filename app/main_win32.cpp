@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/win32/event_loop.h"
@@ -33,7 +33,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   platform::Win32Tooltip tooltip;
   platform::DiskFiles files;
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
+  KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
 
   platform::Window window(form, cursors, tooltip);
   if (!window.Ok()) return 1;  // no window can exist: nothing to show the player

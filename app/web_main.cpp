@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "platform/disk_files.h"
 #include "platform/executable_folder.h"
 #include "platform/web/canvas_font_engine.h"
@@ -23,7 +23,7 @@ int main() {
   // The page mirrors the marker file into the file system before the game starts.
   static platform::DiskFiles files;
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  static TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
+  static KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
   platform::StartLoop(form, tooltip);
   return 0;
 }

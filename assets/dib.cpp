@@ -5,7 +5,7 @@
 
 namespace assets {
 
-std::optional<tk::TBitmap> DecodeDib(const std::uint8_t* data, std::size_t size) {
+std::optional<tk::Bitmap> DecodeDib(const std::uint8_t* data, std::size_t size) {
   const ByteView dib{data, size};
   const std::optional<DibLayout> layout = ReadDibHeader(dib);
   if (!layout) return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<tk::TBitmap> DecodeDib(const std::uint8_t* data, std::size_t size)
                          dib.Slice(pixels_at, size - pixels_at));
 }
 
-std::optional<tk::TBitmap> DecodeBmpFile(const std::uint8_t* data, std::size_t size) {
+std::optional<tk::Bitmap> DecodeBmpFile(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kFileHeader = 14;
   const ByteView whole{data, size};
   if (!whole.Matches(0, "BM", 2)) return std::nullopt;

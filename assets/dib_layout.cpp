@@ -61,14 +61,14 @@ std::optional<DibLayout> ReadDibHeader(ByteView dib, int rows_per_picture) {
   return layout;
 }
 
-std::optional<tk::TBitmap> DecodeDibPixels(const DibLayout& layout, ByteView palette,
+std::optional<tk::Bitmap> DecodeDibPixels(const DibLayout& layout, ByteView palette,
                                            ByteView pixels) {
   if (layout.bits <= 8 && !palette.Has(0, std::size_t{layout.palette_count} * 4)) {
     return std::nullopt;
   }
   if (!pixels.Has(0, layout.PixelBytes())) return std::nullopt;
 
-  tk::TBitmap bitmap(layout.width, layout.height);
+  tk::Bitmap bitmap(layout.width, layout.height);
   for (int row = 0; row < layout.height; ++row) {
     const std::size_t row_at = static_cast<std::size_t>(row) * layout.stride;
     const int y = layout.top_down ? row : layout.height - 1 - row;

@@ -1,5 +1,5 @@
 // The part shared by every Windows picture format of the game: reading a DIB header and
-// turning the rows that follow it into a TBitmap.
+// turning the rows that follow it into a Bitmap.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,7 @@ struct DibLayout {
 std::optional<DibLayout> ReadDibHeader(ByteView dib, int rows_per_picture = 1);
 
 // Decodes layout.height rows from pixels (which must hold them all) with palette.
-std::optional<tk::TBitmap> DecodeDibPixels(const DibLayout& layout, ByteView palette,
+std::optional<tk::Bitmap> DecodeDibPixels(const DibLayout& layout, ByteView palette,
                                            ByteView pixels);
 
 // Bytes per row of a 1-bit mask of the given width, padded to 4.

@@ -44,7 +44,7 @@ std::optional<DirectoryImage> Find32x32Image(ByteView file, std::uint16_t type) 
 
 // The DIB of an icon or cursor: header (twice the height), palette, picture rows, then a
 // 1-bit mask with 1 where the desktop shows through.
-std::optional<tk::TIcon> DecodeMaskedImage(ByteView image) {
+std::optional<tk::IconArt> DecodeMaskedImage(ByteView image) {
   const std::optional<DibLayout> layout = ReadDibHeader(image, 2);
   if (!layout || layout->top_down || layout->width != kSide || layout->height != kSide) {
     return std::nullopt;
@@ -54,12 +54,12 @@ std::optional<tk::TIcon> DecodeMaskedImage(ByteView image) {
   const std::size_t mask_bytes = mask_stride * static_cast<std::size_t>(layout->height);
   if (!image.Has(pixels_at, layout->PixelBytes() + mask_bytes)) return std::nullopt;
 
-  std::optional<tk::TBitmap> picture = DecodeDibPixels(
+  std::optional<tk::Bitmap> picture = DecodeDibPixels(
       *layout, image.Slice(layout->header_size, pixels_at - layout->header_size),
       image.Slice(pixels_at, layout->PixelBytes()));
   if (!picture) return std::nullopt;
 
-  tk::TIcon icon;
+  tk::IconArt icon;
   icon.image = std::move(*picture);
   icon.transparent.assign(static_cast<std::size_t>(kSide) * kSide, 0);
   const ByteView mask = image.Slice(pixels_at + layout->PixelBytes(), mask_bytes);
@@ -79,7 +79,7 @@ bool IsLight(tk::Color c) {
 
 }  // namespace
 
-std::optional<tk::TIcon> DecodeIco(const std::uint8_t* data, std::size_t size) {
+std::optional<tk::IconArt> DecodeIco(const std::uint8_t* data, std::size_t size) {
   const std::optional<DirectoryImage> found = Find32x32Image(ByteView{data, size}, kIconType);
   if (!found) return std::nullopt;
   return DecodeMaskedImage(found->image);
@@ -88,7 +88,7 @@ std::optional<tk::TIcon> DecodeIco(const std::uint8_t* data, std::size_t size) {
 std::optional<tk::CursorImage> DecodeCur(const std::uint8_t* data, std::size_t size) {
   const std::optional<DirectoryImage> found = Find32x32Image(ByteView{data, size}, kCursorType);
   if (!found || found->hot_x >= kSide || found->hot_y >= kSide) return std::nullopt;
-  const std::optional<tk::TIcon> masked = DecodeMaskedImage(found->image);
+  const std::optional<tk::IconArt> masked = DecodeMaskedImage(found->image);
   if (!masked) return std::nullopt;
 
   tk::CursorImage cursor;

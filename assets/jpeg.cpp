@@ -17,12 +17,12 @@
 
 namespace assets {
 
-std::optional<tk::TBitmap> DecodeJpeg(const std::uint8_t* data, std::size_t size) {
+std::optional<tk::Bitmap> DecodeJpeg(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr || size == 0 || size > INT_MAX) return std::nullopt;
   int width = 0, height = 0, components = 0;
   stbi_uc* rgb = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &components, 3);
   if (rgb == nullptr) return std::nullopt;
-  tk::TBitmap bitmap(width, height);
+  tk::Bitmap bitmap(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const stbi_uc* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;

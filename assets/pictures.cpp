@@ -17,22 +17,22 @@ std::optional<Picture> Load(std::string_view name,
 
 }  // namespace
 
-std::optional<tk::TBitmap> LoadFacePicture(std::string_view name) {
+std::optional<tk::Bitmap> LoadFacePicture(std::string_view name) {
   bool is_face = false;
   for (std::string_view face : kFaceNames) is_face = is_face || face == name;
   if (!is_face) return std::nullopt;
   return Load(name, DecodeDib);
 }
 
-std::optional<tk::TBitmap> LoadBitmapResource(std::string_view name) {
+std::optional<tk::Bitmap> LoadBitmapResource(std::string_view name) {
   return Load(name, DecodeBmpFile);
 }
 
-std::optional<tk::TBitmap> LoadJpegResource(std::string_view name) {
+std::optional<tk::Bitmap> LoadJpegResource(std::string_view name) {
   return Load(name, DecodeJpeg);
 }
 
-std::optional<tk::TIcon> LoadIconResource(std::string_view name) { return Load(name, DecodeIco); }
+std::optional<tk::IconArt> LoadIconResource(std::string_view name) { return Load(name, DecodeIco); }
 
 std::optional<tk::CursorImage> LoadCursorResource(std::string_view name) {
   return Load(name, DecodeCur);

@@ -13,14 +13,14 @@ constexpr std::string_view kFaceNames[12] = {"Q", "W", "E", "R", "T", "Y",
                                              "U", "I", "O", "P", "A", "S"};
 
 // A fresh 32x32 bitmap of face "Q".."S"; nothing for any other name.
-std::optional<tk::TBitmap> LoadFacePicture(std::string_view name);
+std::optional<tk::Bitmap> LoadFacePicture(std::string_view name);
 // A 32-bit BMP file resource ("TARGET1".."TARGET12", "START", "BALLOONS", "GIFT", "BOW",
 // "TORCH", "CUP").
-std::optional<tk::TBitmap> LoadBitmapResource(std::string_view name);
+std::optional<tk::Bitmap> LoadBitmapResource(std::string_view name);
 // The title picture ("TITLE"), a progressive JPEG.
-std::optional<tk::TBitmap> LoadJpegResource(std::string_view name);
+std::optional<tk::Bitmap> LoadJpegResource(std::string_view name);
 // The window icon ("MAINICON").
-std::optional<tk::TIcon> LoadIconResource(std::string_view name);
+std::optional<tk::IconArt> LoadIconResource(std::string_view name);
 // A cursor ("ASS").
 std::optional<tk::CursorImage> LoadCursorResource(std::string_view name);
 

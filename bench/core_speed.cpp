@@ -6,7 +6,7 @@
 #include <ctime>
 #include <vector>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "tests/support/null_font_engine.h"
 #include "tests/support/null_ports.h"
 
@@ -26,14 +26,14 @@ struct Ports {
   kavix_test::NullFiles files;
 };
 
-void PressStart(TForm1& form) {
+void PressStart(KavixForm& form) {
   form.MouseDown(tk::MouseButton::Left, {552, 480});
   form.MouseUp(tk::MouseButton::Left, {552, 480});
 }
 
 // A game played beat by beat; paint says whether each beat is painted.
 double PlayedCpuSeconds(Ports& p, bool paint) {
-  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
+  KavixForm form(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
   form.Paint();
   const std::clock_t begin = std::clock();
   PressStart(form);
@@ -52,12 +52,12 @@ int main() {
   const double cpu_logic = PlayedCpuSeconds(p, false);
 
   // The same game again, comparing the framebuffer before and after every beat.
-  TForm1 form(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
+  KavixForm form(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
   form.Paint();
   PressStart(form);
   const long long painted_before = form.PixelsPainted();
   long long changed = 0, damaged = 0;
-  tk::TBitmap before(form.ClientWidth(), form.ClientHeight());
+  tk::Bitmap before(form.ClientWidth(), form.ClientHeight());
   for (int beat = 0; beat < kGameBeats; ++beat) {
     form.AdvanceBy(1);
     if (!form.NeedsPaint()) continue;

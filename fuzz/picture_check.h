@@ -12,7 +12,7 @@ inline void Require(bool ok) {
   if (!ok) std::abort();
 }
 
-inline void CheckPicture(const tk::TBitmap& b) {
+inline void CheckPicture(const tk::Bitmap& b) {
   Require(b.width > 0 && b.height > 0 && b.width <= assets::kMaxPictureSide &&
           b.height <= assets::kMaxPictureSide);
   Require(b.pixels.size() == static_cast<std::size_t>(b.width) * b.height);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/awards.h"
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "game/targets.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr int kGameSeconds = 50;
 
 }  // namespace
 
-void TForm1::HIGSpeedButton13Click() {
+void KavixForm::HIGSpeedButton13Click() {
   HitCount = 0;
   TimeLeft = kGameSeconds;
   Speed = 1;
@@ -34,7 +34,7 @@ void TForm1::HIGSpeedButton13Click() {
   PlayGameSound("Sound\\1.wav");
 }
 
-void TForm1::Timer13Timer() {
+void KavixForm::Timer13Timer() {
   TimeLeft = TimeLeft - 1;
   PDJXPEdit2->SetText("Время :  " + std::to_string(TimeLeft));
   if (TimeLeft != 0) return;
@@ -48,4 +48,4 @@ void TForm1::Timer13Timer() {
   for (const TargetRow& target : kTargets) (this->*target.button)->SetEnabled(false);
 }
 
-void TForm1::Timer25Timer() { Speed = Speed + 1; }
+void KavixForm::Timer25Timer() { Speed = Speed + 1; }

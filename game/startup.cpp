@@ -3,17 +3,17 @@
 #include "assets/beside.h"
 #include "assets/pictures.h"
 #include "game/credits.h"
-#include "game/form1.h"
+#include "game/kavix_form.h"
 
 namespace {
 
 // The number the hand cursor is registered under in the screen-cursor table.
-constexpr tk::TCursor kHandCursor = 100;
+constexpr tk::CursorId kHandCursor = 100;
 
 }  // namespace
 
-TForm1::TForm1(const TForm1Ports& ports)
-    : tk::TForm(ports.fonts, ports.cursors, ports.tooltip, kClientWidth, kClientHeight),
+KavixForm::KavixForm(const KavixPorts& ports)
+    : tk::Form(ports.fonts, ports.cursors, ports.tooltip, kClientWidth, kClientHeight),
       sound_(ports.sound),
       shell_(ports.shell),
       files_(ports.files),
@@ -29,9 +29,9 @@ TForm1::TForm1(const TForm1Ports& ports)
   FormCreate();
 }
 
-void TForm1::PlayGameSound(const char* relative) { sound_.Play(assets::FileBeside(exe_folder_, relative)); }
+void KavixForm::PlayGameSound(const char* relative) { sound_.Play(assets::FileBeside(exe_folder_, relative)); }
 
-void TForm1::FormCreate() {
+void KavixForm::FormCreate() {
   HitCount = 0;
   // Only a file counts as the marker, never a folder of that name, and it is never read.
   if (files_.IsRegularFile(assets::FileBeside(exe_folder_, "im.res"))) {
@@ -42,4 +42,4 @@ void TForm1::FormCreate() {
   PlayGameSound("Sound\\3.wav");
 }
 
-void TForm1::HIGSpeedButton19Click() { shell_.OpenLink(std::string("mailto: ") + kContactAddress); }
+void KavixForm::HIGSpeedButton19Click() { shell_.OpenLink(std::string("mailto: ") + kContactAddress); }

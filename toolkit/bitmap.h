@@ -13,25 +13,25 @@ constexpr Color Rgb(int r, int g, int b) {
   return (static_cast<Color>(r) << 16) | (static_cast<Color>(g) << 8) | static_cast<Color>(b);
 }
 
-struct TBitmap {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Color> pixels;  // width * height, row by row from the top
 
-  TBitmap() = default;
-  TBitmap(int w, int h, Color fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+  Bitmap() = default;
+  Bitmap(int w, int h, Color fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
   bool Empty() const { return width <= 0 || height <= 0; }
   const Color& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   Color& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  bool operator==(const TBitmap& o) const {
+  bool operator==(const Bitmap& o) const {
     return width == o.width && height == o.height && pixels == o.pixels;
   }
 };
 
 // A picture with a transparency mask, as icons carry: mask 1 = transparent.
-struct TIcon {
-  TBitmap image;
+struct IconArt {
+  Bitmap image;
   std::vector<std::uint8_t> transparent;  // width * height, 1 where the desktop shows through
 };
 

@@ -35,7 +35,7 @@ void Canvas::HLine(int x0, int x1, int y, Color c) { FillRect({x0, y, x1 - x0 + 
 
 void Canvas::VLine(int x, int y0, int y1, Color c) { FillRect({x, y0, 1, y1 - y0 + 1}, c); }
 
-void Canvas::DrawOpaque(const TBitmap& src, int x, int y) {
+void Canvas::DrawOpaque(const Bitmap& src, int x, int y) {
   const Rect area = Intersect({x, y, src.width, src.height}, clip_);
   for (int row = area.top; row < area.Bottom(); ++row) {
     const Color* from = &src.At(area.left - x, row - y);
@@ -44,7 +44,7 @@ void Canvas::DrawOpaque(const TBitmap& src, int x, int y) {
   written_ += static_cast<long>(area.width) * area.height;
 }
 
-void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
+void Canvas::DrawTransparent(const Bitmap& src, int x, int y) {
   if (src.Empty()) return;
   const Color key = src.At(0, src.height - 1);
   const Rect area = Intersect({x, y, src.width, src.height}, clip_);
@@ -70,7 +70,7 @@ void Canvas::DrawTransparent(const TBitmap& src, int x, int y) {
   written_ += written;
 }
 
-void Canvas::DrawDisabled(const TBitmap& src, int x, int y, Color face, Color highlight) {
+void Canvas::DrawDisabled(const Bitmap& src, int x, int y, Color face, Color highlight) {
   const Rect area = Intersect({x, y, src.width, src.height}, clip_);
   for (int row = area.top; row < area.Bottom(); ++row) {
     const int sy = row - y;

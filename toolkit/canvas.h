@@ -26,14 +26,14 @@ class Canvas {
   void HLine(int x0, int x1, int y, Color c);  // columns x0..x1 inclusive
   void VLine(int x, int y0, int y1, Color c);  // rows y0..y1 inclusive
   // Every pixel of src at (x, y).
-  void DrawOpaque(const TBitmap& src, int x, int y);
+  void DrawOpaque(const Bitmap& src, int x, int y);
   // src at (x, y) with the colour of its bottom-left pixel transparent wherever it occurs.
-  void DrawTransparent(const TBitmap& src, int x, int y);
+  void DrawTransparent(const Bitmap& src, int x, int y);
   // The disabled look: black pixels are not drawn, the others in face, except those whose
   // neighbour one up and one left is black (or outside the picture), in highlight.
   // With a backdrop set, the transparent pixels of both looks take its colour instead:
   // a picture over plain ground is then drawn in one pass, no fill beneath it.
-  void DrawDisabled(const TBitmap& src, int x, int y, Color face, Color highlight);
+  void DrawDisabled(const Bitmap& src, int x, int y, Color face, Color highlight);
   // Text coverage blended in colour c over what is there, the mask's top-left at (x, y).
   void DrawText(const TextMask& mask, int x, int y, Color c);
   // Inverts the colour of every pixel of r (the text caret).

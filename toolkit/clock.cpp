@@ -14,21 +14,21 @@ int IntervalToBeats(int interval_ms) {
 
 std::int64_t BeatToMs(Beat b) { return (b * 1000 + kBeatsPerSecond - 1) / kBeatsPerSecond; }
 
-void Clock::Remove(TTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void Clock::Remove(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
 void Clock::Tick(Beat b) {
   now_ = std::max(now_, b);
   // Timers armed since the last Tick count from this beat; none of them is due yet.
-  for (TTimer* t : timers_) {
+  for (Timer* t : timers_) {
     if (t->waiting_for_beat_) {
       t->due_ = now_ + t->beats_;
       t->waiting_for_beat_ = false;
     }
   }
   // Gather first: a handler may arm, disarm or re-time any timer, itself included.
-  std::vector<std::pair<std::uint64_t, TTimer*>>& due = due_scratch_;
+  std::vector<std::pair<std::uint64_t, Timer*>>& due = due_scratch_;
   due.clear();
-  for (TTimer* t : timers_) {
+  for (Timer* t : timers_) {
     if (t->enabled_ && t->due_ <= now_) due.emplace_back(t->armed_at_, t);
   }
   ticking_ = true;
@@ -46,7 +46,7 @@ void Clock::Tick(Beat b) {
 
 std::optional<Beat> Clock::NextDue() const {
   std::optional<Beat> next;
-  for (const TTimer* t : timers_) {
+  for (const Timer* t : timers_) {
     if (t->enabled_ && (!next || t->Due() < *next)) next = t->Due();
   }
   return next;
@@ -54,7 +54,7 @@ std::optional<Beat> Clock::NextDue() const {
 
 std::optional<Beat> Clock::NextWake() const {
   std::optional<Beat> next, unseen;
-  for (const TTimer* t : timers_) {
+  for (const Timer* t : timers_) {
     if (!t->enabled_ || (next && t->Due() >= *next)) continue;
     if (t->Unseen && t->Unseen()) {
       if (!unseen || t->Due() < *unseen) unseen = t->Due();

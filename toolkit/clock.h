@@ -1,5 +1,5 @@
 // Time inside the toolkit: a count of beats of the system timer, 64 to the second. Every
-// TTimer ticks on this grid; only the platform maps real time onto beats.
+// Timer ticks on this grid; only the platform maps real time onto beats.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ int IntervalToBeats(int interval_ms);
 // The milliseconds from beat 0 to the start of beat b, rounded up.
 std::int64_t BeatToMs(Beat b);
 
-class TTimer;
+class Timer;
 
 // The one way time comes in is Tick. Input handed to the toolkit between two Ticks
 // belongs to the later one's beat and comes before its ticks: a timer armed from input
@@ -49,9 +49,9 @@ class Clock {
   void CatchUp(Beat b, std::optional<Beat> planned);
 
  private:
-  friend class TTimer;
-  void Add(TTimer* t) { timers_.push_back(t); }
-  void Remove(TTimer* t);
+  friend class Timer;
+  void Add(Timer* t) { timers_.push_back(t); }
+  void Remove(Timer* t);
   std::uint64_t NextArmSequence() { return ++arm_sequence_; }
   // Inside a Tick a timer armed by a handler counts from the present beat at once.
   bool Ticking() const { return ticking_; }
@@ -59,8 +59,8 @@ class Clock {
   Beat now_ = 0;
   bool ticking_ = false;
   std::uint64_t arm_sequence_ = 0;
-  std::vector<TTimer*> timers_;
-  std::vector<std::pair<std::uint64_t, TTimer*>> due_scratch_;  // kept to spare an allocation a beat
+  std::vector<Timer*> timers_;
+  std::vector<std::pair<std::uint64_t, Timer*>> due_scratch_;  // kept to spare an allocation a beat
 };
 
 }  // namespace tk

@@ -1,27 +1,27 @@
-// TControl: geometry, visibility and enabled state, each change invalidating what it moves.
+// Control: geometry, visibility and enabled state, each change invalidating what it moves.
 #include "toolkit/control.h"
 
 #include "toolkit/form.h"
 
 namespace tk {
 
-TControl::TControl(TForm& form, TControl* parent, Rect bounds, bool windowed)
+Control::Control(Form& form, Control* parent, Rect bounds, bool windowed)
     : form_(form), parent_(parent), bounds_(bounds), windowed_(windowed) {
   if (parent_) parent_->children_.push_back(this);
 }
 
-void TControl::SetBounds(Rect bounds) {
+void Control::SetBounds(Rect bounds) {
   if (bounds == bounds_) return;
   Invalidate();
   bounds_ = bounds;
   Invalidate();
 }
 
-void TControl::SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+void Control::SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
 
-void TControl::SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+void Control::SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
 
-void TControl::SetVisible(bool visible) {
+void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
   Invalidate();
   visible_ = visible;
@@ -30,7 +30,7 @@ void TControl::SetVisible(bool visible) {
   StateChanged();
 }
 
-void TControl::SetEnabled(bool enabled) {
+void Control::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   Invalidate();
@@ -38,32 +38,32 @@ void TControl::SetEnabled(bool enabled) {
   StateChanged();
 }
 
-void TControl::SetCursor(TCursor cursor) {
+void Control::SetCursor(CursorId cursor) {
   if (cursor == cursor_) return;
   cursor_ = cursor;
   form_.ControlCursorChanged(*this);
 }
 
-Rect TControl::ScreenRect() const {
+Rect Control::ScreenRect() const {
   Rect r = bounds_;
-  for (const TControl* p = parent_; p; p = p->parent_) r = r.Offset(p->bounds_.left, p->bounds_.top);
+  for (const Control* p = parent_; p; p = p->parent_) r = r.Offset(p->bounds_.left, p->bounds_.top);
   return r;
 }
 
-Rect TControl::VisibleScreenRect() const {
+Rect Control::VisibleScreenRect() const {
   const Rect within = parent_ ? parent_->VisibleScreenRect()
                               : Rect{0, 0, form_.ClientWidth(), form_.ClientHeight()};
   return Intersect(ScreenRect(), within);
 }
 
-bool TControl::Showing() const {
-  for (const TControl* c = this; c; c = c->parent_) {
+bool Control::Showing() const {
+  for (const Control* c = this; c; c = c->parent_) {
     if (!c->visible_) return false;
   }
   return true;
 }
 
-void TControl::Invalidate() {
+void Control::Invalidate() {
   if (Showing()) form_.InvalidateRect(VisibleScreenRect());
 }
 

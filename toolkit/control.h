@@ -1,4 +1,4 @@
-// TControl: the base of every control: bounds within its parent, visibility, enabled
+// Control: the base of every control: bounds within its parent, visibility, enabled
 // flag, cursor and hint, invalidation, and the mouse hooks the form calls.
 #pragma once
 
@@ -12,16 +12,16 @@
 
 namespace tk {
 
-class TForm;
+class Form;
 
-class TControl {
+class Control {
  public:
   // parent nullptr: the control lies on the form's client area. A windowed control (a
   // window of its own) lies above every plain control of the same parent.
-  TControl(TForm& form, TControl* parent, Rect bounds, bool windowed);
-  virtual ~TControl() = default;
-  TControl(const TControl&) = delete;
-  TControl& operator=(const TControl&) = delete;
+  Control(Form& form, Control* parent, Rect bounds, bool windowed);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
 
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
@@ -39,16 +39,16 @@ class TControl {
 
   // The pointer shown over the control (crDefault: the form's arrow); a change shows at
   // once if the pointer is over it or it holds the mouse.
-  TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor cursor);
+  CursorId Cursor() const { return cursor_; }
+  void SetCursor(CursorId cursor);
   std::string Hint;
   bool ShowHint = false;
   int TabOrder = 0;  // the order Tab walks the controls that take the focus
 
-  TControl* Parent() const { return parent_; }
-  const std::vector<TControl*>& Children() const { return children_; }
+  Control* Parent() const { return parent_; }
+  const std::vector<Control*>& Children() const { return children_; }
   bool Windowed() const { return windowed_; }
-  TForm& Form() const { return form_; }
+  Form& OwnerForm() const { return form_; }
 
   // The control's rectangle in the playfield, and the part of it its parents let show.
   Rect ScreenRect() const;
@@ -95,15 +95,15 @@ class TControl {
   virtual void StateChanged() {}
 
  private:
-  friend class TForm;
-  TForm& form_;
-  TControl* parent_;
-  std::vector<TControl*> children_;
+  friend class Form;
+  Form& form_;
+  Control* parent_;
+  std::vector<Control*> children_;
   Rect bounds_;
   bool windowed_;
   bool visible_ = true;
   bool enabled_ = true;
-  TCursor cursor_ = crDefault;
+  CursorId cursor_ = crDefault;
 };
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-// TPDJXPEdit: a read-only single-line display, a window of its own, black inside, its
+// Edit: a read-only single-line display, a window of its own, black inside, its
 // text from the left in its own font, an outer blue and an inner white ring.
 #pragma once
 
@@ -9,9 +9,9 @@
 
 namespace tk {
 
-class TPDJXPEdit : public TControl {
+class Edit : public Control {
  public:
-  TPDJXPEdit(TForm& form, TControl* parent, Rect bounds);
+  Edit(Form& form, Control* parent, Rect bounds);
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& utf8);

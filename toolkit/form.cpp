@@ -1,4 +1,4 @@
-// TForm: the control tree, hit-testing and the invalid rectangles.
+// Form: the control tree, hit-testing and the invalid rectangles.
 #include "toolkit/form.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace {
 constexpr int kMaxDamageRects = 24;
 }  // namespace
 
-TForm::TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height)
+Form::Form(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height)
     : fonts_(fonts),
       cursors_(cursors),
       tooltip_(tooltip),
@@ -22,17 +22,17 @@ TForm::TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int c
   InvalidateAll();
 }
 
-TForm::~TForm() = default;
+Form::~Form() = default;
 
-TTimer* TForm::AddTimer(int interval_ms, bool enabled, TNotifyEvent on_timer) {
-  timers_.push_back(std::make_unique<TTimer>(clock_, interval_ms));
-  TTimer* t = timers_.back().get();
+Timer* Form::AddTimer(int interval_ms, bool enabled, Handler on_timer) {
+  timers_.push_back(std::make_unique<Timer>(clock_, interval_ms));
+  Timer* t = timers_.back().get();
   t->OnTimer = std::move(on_timer);
   t->SetEnabled(enabled);
   return t;
 }
 
-void TForm::Adopt(std::unique_ptr<TControl> control) {
+void Form::Adopt(std::unique_ptr<Control> control) {
   if (!control->Parent()) top_level_.push_back(control.get());
   control->Invalidate();
   controls_.push_back(std::move(control));
@@ -40,15 +40,15 @@ void TForm::Adopt(std::unique_ptr<TControl> control) {
 
 // ---- the framebuffer's memory ----
 
-bool TForm::LendFramebuffer(PixelView memory) {
+bool Form::LendFramebuffer(PixelView memory) {
   if (memory.width != client_width_ || memory.height != client_height_ || memory.stride < memory.width) return false;
   CopyPixels(framebuffer_, memory);
   framebuffer_ = memory;
-  own_framebuffer_ = TBitmap();  // its memory goes back to the system
+  own_framebuffer_ = Bitmap();  // its memory goes back to the system
   return true;
 }
 
-void TForm::ReturnFramebuffer() {
+void Form::ReturnFramebuffer() {
   if (!FramebufferLent()) return;
   own_framebuffer_ = ToBitmap(framebuffer_);
   framebuffer_ = own_framebuffer_;
@@ -56,28 +56,28 @@ void TForm::ReturnFramebuffer() {
 
 // ---- hit-testing ----
 
-TControl* TForm::ControlAtIn(const std::vector<TControl*>& siblings, Point p) const {
+Control* Form::ControlAtIn(const std::vector<Control*>& siblings, Point p) const {
   // A window of its own lies over every plain control beside it and takes every press on
   // its area, for itself or for one of its children.
   for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
-    TControl* c = *it;
+    Control* c = *it;
     if (!c->Windowed() || !c->Visible() || !c->VisibleScreenRect().Contains(p)) continue;
-    if (TControl* inner = ControlAtIn(c->Children(), p)) return inner;
+    if (Control* inner = ControlAtIn(c->Children(), p)) return inner;
     return c->Enabled() ? c : nullptr;
   }
   // Plain controls: the topmost visible, enabled one; hidden and disabled ones are absent.
   for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
-    TControl* c = *it;
+    Control* c = *it;
     if (!c->Windowed() && c->Visible() && c->Enabled() && c->VisibleScreenRect().Contains(p)) return c;
   }
   return nullptr;
 }
 
-TControl* TForm::ControlAt(Point p) const { return ControlAtIn(top_level_, p); }
+Control* Form::ControlAt(Point p) const { return ControlAtIn(top_level_, p); }
 
 // ---- invalidation and painting ----
 
-void TForm::InvalidateRect(const Rect& r) {
+void Form::InvalidateRect(const Rect& r) {
   Rect add = Intersect(r, {0, 0, client_width_, client_height_});
   if (add.Empty()) return;
   // Fold overlapping rectangles together so no pixel is drawn twice in one paint.
@@ -100,6 +100,6 @@ void TForm::InvalidateRect(const Rect& r) {
   }
 }
 
-void TForm::InvalidateAll() { InvalidateRect({0, 0, client_width_, client_height_}); }
+void Form::InvalidateAll() { InvalidateRect({0, 0, client_width_, client_height_}); }
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-// TForm: the window's client area as the toolkit sees it. Owns the controls and timers,
+// Form: the window's client area as the toolkit sees it. Owns the controls and timers,
 // routes input to them (hit-testing, mouse capture, focus, tooltip, cursors), keeps the
 // invalid rectangles and paints the control tree into the framebuffer. One class, its
 // code in one file per concern: form.cpp (tree, hit-testing, damage), form_paint.cpp
@@ -26,7 +26,7 @@ namespace tk {
 enum class MouseButton { Left, Middle, Right };
 enum class Key { Tab, Other };
 
-class TForm {
+class Form {
  public:
   // The fixed frame on each side of the client area: the outer width is the client
   // width plus twice this, whatever the window manager draws.
@@ -36,27 +36,27 @@ class TForm {
   static constexpr int kHintHidePauseMs = 2500;
   static constexpr int kCaretBlinkMs = 530;
 
-  TForm(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height);
-  virtual ~TForm();
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
+  Form(FontEngine& fonts, CursorPort& cursors, TooltipPort& tooltip, int client_width, int client_height);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   // Creates a control on parent (nullptr: the client area); the form owns it. Controls
   // made later lie over earlier ones of the same kind (plain or windowed).
   template <class T, class... Args>
-  T* Add(TControl* parent, Args&&... args) {
+  T* Add(Control* parent, Args&&... args) {
     auto control = std::make_unique<T>(*this, parent, std::forward<Args>(args)...);
     T* raw = control.get();
     Adopt(std::move(control));
     return raw;
   }
   // Creates a timer on the form's clock; an enabled one starts counting now.
-  TTimer* AddTimer(int interval_ms, bool enabled, TNotifyEvent on_timer);
+  Timer* AddTimer(int interval_ms, bool enabled, Handler on_timer);
 
   // The designed window.
   std::string Caption;
   Point Position;          // outer top-left corner on the screen
-  TIcon Icon;
+  IconArt Icon;
   Color BackgroundColor = clBlack;
   FontSpec Font{"MS Sans Serif", 11, false};  // the tooltip's font, for the desktop's side
 
@@ -80,11 +80,11 @@ class TForm {
 
   // The screen-cursor table: once a screen cursor is set it shows over the whole client
   // area in place of every control's own cursor.
-  bool RegisterCursor(TCursor id, const CursorImage& image);
-  void SetScreenCursor(TCursor id);
-  TCursor ScreenCursor() const { return screen_cursor_; }
+  bool RegisterCursor(CursorId id, const CursorImage& image);
+  void SetScreenCursor(CursorId id);
+  CursorId ScreenCursor() const { return screen_cursor_; }
   // What the pointer shows now.
-  TCursor CurrentCursor() const { return shown_cursor_; }
+  CursorId CurrentCursor() const { return shown_cursor_; }
 
   // Input, in client coordinates.
   void MouseMove(Point p);
@@ -96,10 +96,10 @@ class TForm {
   void SetActive(bool active);
 
   // The topmost visible, enabled control that a press at p goes to (nullptr: the form).
-  TControl* ControlAt(Point p) const;
-  TControl* Captured() const { return captured_; }
-  TControl* Focused() const { return focused_; }
-  void SetFocus(TControl* control);
+  Control* ControlAt(Point p) const;
+  Control* Captured() const { return captured_; }
+  Control* Focused() const { return focused_; }
+  void SetFocus(Control* control);
   bool CaretShown() const { return caret_on_; }
   // The tooltip while it is up: its text and where its top-left corner stands, in
   // client coordinates (the desktop's window for it may reach past the client area).
@@ -126,28 +126,28 @@ class TForm {
   void ReturnFramebuffer();
   bool FramebufferLent() const { return framebuffer_.pixels != own_framebuffer_.pixels.data(); }
   // The controls on the client area itself, in creation order (their children hang below).
-  const std::vector<TControl*>& TopLevel() const { return top_level_; }
+  const std::vector<Control*>& TopLevel() const { return top_level_; }
   // Every pixel Paint has written so far, one written twice counting twice.
   long long PixelsPainted() const { return pixels_painted_; }
   FontEngine& Fonts() { return fonts_; }
 
   // Called by controls: Enabled or Visible changed; the control's cursor changed.
-  void ControlStateChanged(TControl& control);
-  void ControlCursorChanged(TControl& control);
+  void ControlStateChanged(Control& control);
+  void ControlCursorChanged(Control& control);
 
  private:
   // The control tree and damage (form.cpp).
-  void Adopt(std::unique_ptr<TControl> control);
-  TControl* ControlAtIn(const std::vector<TControl*>& siblings, Point p) const;
+  void Adopt(std::unique_ptr<Control> control);
+  Control* ControlAtIn(const std::vector<Control*>& siblings, Point p) const;
 
   // Painting (form_paint.cpp).
   struct Layer {
-    TControl* control;
+    Control* control;
     Rect area;      // what it paints of the rectangle being painted
     Rect cover;     // the part of area it sets every pixel of
     bool backdrop;  // painted over the plain background, transparent pixels taking its colour
   };
-  void CollectLayers(const std::vector<TControl*>& siblings, const Rect& r);
+  void CollectLayers(const std::vector<Control*>& siblings, const Rect& r);
   void PaintRect(const Rect& r);
 
   // Input routing, hover and the cursor (form_input.cpp).
@@ -165,7 +165,7 @@ class TForm {
   // Focus and the caret (form_focus.cpp).
   void CaretTimerTick();
   void RestartCaret();
-  void InvalidateCaret(const TControl* control);
+  void InvalidateCaret(const Control* control);
 
   FontEngine& fonts_;
   CursorPort& cursors_;
@@ -177,10 +177,10 @@ class TForm {
   // The tree: every control the form owns in creation order, the top-level ones in the
   // same order (later ones lie over earlier ones), and the framebuffer they paint into:
   // the form's own bitmap or, while the platform lends memory, that (the bitmap then empty).
-  std::vector<std::unique_ptr<TControl>> controls_;
-  std::vector<std::unique_ptr<TTimer>> timers_;
-  std::vector<TControl*> top_level_;
-  TBitmap own_framebuffer_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<Control*> top_level_;
+  Bitmap own_framebuffer_;
   PixelView framebuffer_;
   // Rectangles of the client area to draw again at the next Paint; they never overlap.
   std::vector<Rect> damage_;
@@ -190,10 +190,10 @@ class TForm {
 
   // Routing. The control holding the mouse from a left press until its release; while
   // set, moves and the release go to it alone and hover does not change.
-  TControl* captured_ = nullptr;
+  Control* captured_ = nullptr;
   // The control under the pointer as hit-testing finds it (nullptr: the form itself or
   // the pointer is outside); it gets MouseEnter/MouseLeave and its cursor shows.
-  TControl* hovered_ = nullptr;
+  Control* hovered_ = nullptr;
   // The pointer's last client position, and whether it is over the client area at all.
   Point pointer_{-1, -1};
   bool pointer_in_ = false;
@@ -201,32 +201,32 @@ class TForm {
   // Cursors. The screen cursor, once set to other than crDefault, covers every control's
   // own; shown_cursor_ is what the cursor port was last told, and cursor_sent_ whether it
   // has been told anything yet (the first update always goes out).
-  TCursor screen_cursor_ = crDefault;
-  TCursor shown_cursor_ = crArrow;
+  CursorId screen_cursor_ = crDefault;
+  CursorId shown_cursor_ = crArrow;
   bool cursor_sent_ = false;
 
   // The tooltip, drawn by the tooltip port. hint_timer_ first waits kHintPauseMs over a
   // control with a hint, then, once the tip shows (hint_shown_), kHintHidePauseMs until
   // it goes. hint_suppressed_ holds the tip back after a press or after it timed out,
   // until hover moves to another control. Where and what are those of the tip showing.
-  TTimer* hint_timer_ = nullptr;
+  Timer* hint_timer_ = nullptr;
   bool hint_shown_ = false;
   bool hint_suppressed_ = false;
   Point hint_at_;
   std::string hint_text_;
   // Where the port has no window for it, the tooltip's picture and the part of the client
   // area it is drawn over (empty while no tooltip is drawn by the form itself).
-  TBitmap hint_picture_;
+  Bitmap hint_picture_;
   Rect hint_rect_;
 
   // Focus. focused_ is the control taking keys (a display, or none); active_ whether the
   // window is the desktop's active one, and ever_active_ whether it has been, since the
   // first activation puts the focus on the first display. caret_on_ is the blink phase:
   // the caret shows while the window is active and the focused control has one.
-  TControl* focused_ = nullptr;
+  Control* focused_ = nullptr;
   bool active_ = false;
   bool ever_active_ = false;
-  TTimer* caret_timer_ = nullptr;
+  Timer* caret_timer_ = nullptr;
   bool caret_on_ = false;
 };
 

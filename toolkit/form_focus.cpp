@@ -1,15 +1,15 @@
-// TForm: keyboard focus, Tab between the displays, and the blinking caret.
+// Form: keyboard focus, Tab between the displays, and the blinking caret.
 #include <algorithm>
 
 #include "toolkit/form.h"
 
 namespace tk {
 
-void TForm::SetActive(bool active) {
+void Form::SetActive(bool active) {
   active_ = active;
   if (active_ && !ever_active_) {
     ever_active_ = true;
-    TControl* first = nullptr;
+    Control* first = nullptr;
     for (const auto& c : controls_) {
       if (c->CanFocus() && (!first || c->TabOrder < first->TabOrder)) first = c.get();
     }
@@ -21,12 +21,12 @@ void TForm::SetActive(bool active) {
   RestartCaret();
 }
 
-void TForm::SetFocus(TControl* control) {
+void Form::SetFocus(Control* control) {
   if (control == focused_) {
     RestartCaret();
     return;
   }
-  TControl* old = focused_;
+  Control* old = focused_;
   InvalidateCaret(old);
   focused_ = control;
   if (old) old->FocusChanged();
@@ -34,14 +34,14 @@ void TForm::SetFocus(TControl* control) {
   RestartCaret();
 }
 
-void TForm::KeyDown(Key key, bool shift) {
+void Form::KeyDown(Key key, bool shift) {
   // Typing changes nothing; only Tab walks the focus between the displays.
   if (key != Key::Tab || !focused_) return;
-  std::vector<TControl*> ring;
+  std::vector<Control*> ring;
   for (const auto& c : controls_) {
     if (c->CanFocus()) ring.push_back(c.get());
   }
-  std::stable_sort(ring.begin(), ring.end(), [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
+  std::stable_sort(ring.begin(), ring.end(), [](Control* a, Control* b) { return a->TabOrder < b->TabOrder; });
   auto at = std::find(ring.begin(), ring.end(), focused_);
   if (ring.empty() || at == ring.end()) return;
   const long n = static_cast<long>(ring.size());
@@ -51,18 +51,18 @@ void TForm::KeyDown(Key key, bool shift) {
 
 // ---- the caret ----
 
-void TForm::InvalidateCaret(const TControl* control) {
+void Form::InvalidateCaret(const Control* control) {
   if (!control) return;
   if (const auto caret = control->CaretRect()) InvalidateRect(*caret);
 }
 
-void TForm::CaretTimerTick() {
+void Form::CaretTimerTick() {
   caret_on_ = !caret_on_;
   InvalidateCaret(focused_);
 }
 
 // A new focus or activation shows the caret at once and starts its blink afresh.
-void TForm::RestartCaret() {
+void Form::RestartCaret() {
   caret_on_ = active_ && focused_ && focused_->CaretRect();
   caret_timer_->SetEnabled(false);
   if (caret_on_) caret_timer_->SetEnabled(true);

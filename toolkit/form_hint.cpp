@@ -1,4 +1,4 @@
-// TForm: the tooltip: the pause before it shows, how long it stays, where it stands;
+// Form: the tooltip: the pause before it shows, how long it stays, where it stands;
 // the tooltip port draws it, or the form itself where the port has no window for it.
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr int kHintBelowPointer = 20;  // rows below the hot spot, clear of the 
 }  // namespace
 
 // Hover moved to another control: a new wait begins if that one has a hint.
-void TForm::StartHintWait() {
+void Form::StartHintWait() {
   HideHint();
   hint_suppressed_ = false;
   hint_timer_->SetEnabled(false);
@@ -22,13 +22,13 @@ void TForm::StartHintWait() {
   }
 }
 
-void TForm::SuppressHint() {
+void Form::SuppressHint() {
   HideHint();
   hint_suppressed_ = true;
   hint_timer_->SetEnabled(false);
 }
 
-void TForm::HintTimerTick() {
+void Form::HintTimerTick() {
   if (hint_shown_) {
     SuppressHint();  // its time is up; it comes back only over another control
   } else {
@@ -36,7 +36,7 @@ void TForm::HintTimerTick() {
   }
 }
 
-void TForm::ShowHintNow() {
+void Form::ShowHintNow() {
   if (!hovered_ || hint_suppressed_ || captured_) {
     hint_timer_->SetEnabled(false);
     return;
@@ -60,7 +60,7 @@ void TForm::ShowHintNow() {
   hint_timer_->SetInterval(kHintHidePauseMs);
 }
 
-void TForm::HideHint() {
+void Form::HideHint() {
   if (!hint_shown_) return;
   hint_shown_ = false;
   if (hint_rect_.Empty()) {
@@ -72,7 +72,7 @@ void TForm::HideHint() {
   hint_picture_ = {};
 }
 
-void TForm::PaintHintInClient(Canvas& canvas, const Rect& r) {
+void Form::PaintHintInClient(Canvas& canvas, const Rect& r) {
   const Rect area = Intersect(r, hint_rect_);
   if (area.Empty()) return;
   canvas.SetClip(area);

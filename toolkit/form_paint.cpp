@@ -1,4 +1,4 @@
-// TForm painting: each invalid rectangle in one pass, every pixel written once where
+// Form painting: each invalid rectangle in one pass, every pixel written once where
 // the layers allow it.
 #include <algorithm>
 
@@ -6,22 +6,22 @@
 
 namespace tk {
 
-void TForm::CollectLayers(const std::vector<TControl*>& siblings, const Rect& r) {
+void Form::CollectLayers(const std::vector<Control*>& siblings, const Rect& r) {
   // The painting order: plain controls, then those with a window of their own, each
   // followed by its children.
   for (const bool windowed : {false, true}) {
-    for (TControl* c : siblings) {
+    for (Control* c : siblings) {
       if (c->Windowed() != windowed || !c->Visible()) continue;
       const Rect area = Intersect(c->VisibleScreenRect(), r);
       if (area.Empty()) continue;
-      const TControl::Cover cover = c->PaintCover();
+      const Control::Cover cover = c->PaintCover();
       layers_.push_back({c, area, Intersect(cover.rect, area), cover.keyed});
       CollectLayers(c->Children(), r);
     }
   }
 }
 
-void TForm::PaintRect(const Rect& r) {
+void Form::PaintRect(const Rect& r) {
   layers_.clear();
   CollectLayers(top_level_, r);
   const std::size_t n = layers_.size();
@@ -69,7 +69,7 @@ void TForm::PaintRect(const Rect& r) {
   pixels_painted_ += canvas.Written();
 }
 
-std::vector<Rect> TForm::Paint() {
+std::vector<Rect> Form::Paint() {
   std::vector<Rect> painted;
   painted.swap(damage_);
   for (const Rect& r : painted) PaintRect(r);

@@ -1,24 +1,24 @@
-// TPDJXPGroupBox: black fill and a silver outline with small rounded corners.
+// GroupBox: black fill and a silver outline with small rounded corners.
 #include "toolkit/group_box.h"
 
 namespace tk {
 
-TPDJXPGroupBox::TPDJXPGroupBox(TForm& form, TControl* parent, Rect bounds)
-    : TControl(form, parent, bounds, /*windowed=*/true) {}
+GroupBox::GroupBox(Form& form, Control* parent, Rect bounds)
+    : Control(form, parent, bounds, /*windowed=*/true) {}
 
-void TPDJXPGroupBox::SetFillColor(Color color) {
+void GroupBox::SetFillColor(Color color) {
   if (color == fill_color_) return;
   fill_color_ = color;
   Invalidate();
 }
 
-void TPDJXPGroupBox::SetOutlineColor(Color color) {
+void GroupBox::SetOutlineColor(Color color) {
   if (color == outline_color_) return;
   outline_color_ = color;
   Invalidate();
 }
 
-void TPDJXPGroupBox::Paint(Canvas& canvas, Point origin) {
+void GroupBox::Paint(Canvas& canvas, Point origin) {
   canvas.FillRect({origin.x, origin.y, Width(), Height()}, fill_color_);
   // The outline sits 2 pixels in from the sides and the bottom and 5 from the top, where
   // a caption's text would stand; its corners are cut by one diagonal pixel.
@@ -34,6 +34,6 @@ void TPDJXPGroupBox::Paint(Canvas& canvas, Point origin) {
   canvas.Pixel(x1 - 1, y1 - 1, outline_color_);
 }
 
-TControl::Cover TPDJXPGroupBox::PaintCover() const { return {ScreenRect()}; }
+Control::Cover GroupBox::PaintCover() const { return {ScreenRect()}; }
 
 }  // namespace tk

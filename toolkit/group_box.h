@@ -1,4 +1,4 @@
-// TPDJXPGroupBox: the status bar, a window of its own: black fill, a silver outline with
+// GroupBox: the status bar, a window of its own: black fill, a silver outline with
 // small rounded corners, no caption.
 #pragma once
 
@@ -7,9 +7,9 @@
 
 namespace tk {
 
-class TPDJXPGroupBox : public TControl {
+class GroupBox : public Control {
  public:
-  TPDJXPGroupBox(TForm& form, TControl* parent, Rect bounds);
+  GroupBox(Form& form, Control* parent, Rect bounds);
 
   // The look; each change redraws the box.
   Color FillColor() const { return fill_color_; }

@@ -4,7 +4,7 @@
 namespace tk {
 namespace {
 
-bool Clear(const TIcon& art, int x, int y) {
+bool Clear(const IconArt& art, int x, int y) {
   const size_t i = static_cast<size_t>(y) * art.image.width + x;
   return i < art.transparent.size() && art.transparent[i] != 0;
 }
@@ -12,7 +12,7 @@ bool Clear(const TIcon& art, int x, int y) {
 std::uint32_t Argb(int alpha, Color c) { return (static_cast<std::uint32_t>(alpha) << 24) | (c & 0xFFFFFFu); }
 
 // Half size: each 2x2 block's opaque pixels averaged, its opacity their share.
-ArgbImage Half(const TIcon& art) {
+ArgbImage Half(const IconArt& art) {
   ArgbImage out{art.image.width / 2, {}};
   out.argb.assign(static_cast<size_t>(out.size) * out.size, 0);
   for (int y = 0; y < art.image.height / 2; ++y)
@@ -31,7 +31,7 @@ ArgbImage Half(const TIcon& art) {
   return out;
 }
 
-ArgbImage Enlarged(const TIcon& art, int factor) {
+ArgbImage Enlarged(const IconArt& art, int factor) {
   ArgbImage out{art.image.width * factor, {}};
   out.argb.resize(static_cast<size_t>(out.size) * out.size);
   for (int y = 0; y < out.size; ++y)
@@ -44,7 +44,7 @@ ArgbImage Enlarged(const TIcon& art, int factor) {
 
 }  // namespace
 
-ArgbImage IconAtSize(const TIcon& art, int size) {
+ArgbImage IconAtSize(const IconArt& art, int size) {
   ArgbImage out{size, std::vector<std::uint32_t>(static_cast<size_t>(size) * size, 0)};
   const int side = art.image.width;
   if (art.image.Empty() || art.image.height != side || size <= 0) return out;

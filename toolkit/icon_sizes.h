@@ -20,6 +20,6 @@ struct ArgbImage {
 // art at size x size: scaled by the largest whole factor that fits (up 1, 2, 4 or 8
 // times, or down by half with each 2x2 block's opaque pixels averaged and its opacity
 // their share), centred; what the scaled art does not cover stays transparent.
-ArgbImage IconAtSize(const TIcon& art, int size);
+ArgbImage IconAtSize(const IconArt& art, int size);
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-// TImage: shows a picture at its natural size at the control's top-left corner; what the
+// Image: shows a picture at its natural size at the control's top-left corner; what the
 // picture does not cover is not drawn. Takes presses on its area and does nothing.
 #pragma once
 
@@ -6,18 +6,18 @@
 
 namespace tk {
 
-class TImage : public TControl {
+class Image : public Control {
  public:
-  TImage(TForm& form, TControl* parent, Rect bounds);
+  Image(Form& form, Control* parent, Rect bounds);
 
-  const TBitmap& Picture() const { return picture_; }
-  void SetPicture(TBitmap picture);
+  const Bitmap& Picture() const { return picture_; }
+  void SetPicture(Bitmap picture);
 
   void Paint(Canvas& canvas, Point origin) override;
   Cover PaintCover() const override;
 
  private:
-  TBitmap picture_;
+  Bitmap picture_;
 };
 
 }  // namespace tk

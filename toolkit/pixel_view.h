@@ -1,4 +1,4 @@
-// A window onto 32-bit pixels that someone else owns: a TBitmap's, or an image the
+// A window onto 32-bit pixels that someone else owns: a Bitmap's, or an image the
 // platform shows. Rows lie stride pixels apart, which may be more than the width.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace tk {
 
 template <class Pixel>
 struct BasicPixelView {
-  using Bitmap = std::conditional_t<std::is_const_v<Pixel>, const TBitmap, TBitmap>;
+  using Store = std::conditional_t<std::is_const_v<Pixel>, const Bitmap, Bitmap>;
 
   Pixel* pixels = nullptr;
   int width = 0;
@@ -22,8 +22,8 @@ struct BasicPixelView {
   BasicPixelView() = default;
   BasicPixelView(Pixel* first, int w, int h, int row_stride) : pixels(first), width(w), height(h), stride(row_stride) {}
   // Every pixel of a bitmap, which must outlive the view (so never a temporary one).
-  BasicPixelView(Bitmap& bitmap) : BasicPixelView(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width) {}
-  BasicPixelView(const TBitmap&& bitmap) = delete;
+  BasicPixelView(Store& bitmap) : BasicPixelView(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width) {}
+  BasicPixelView(const Bitmap&& bitmap) = delete;
   // A view that may write is also one that reads.
   template <class Other, std::enable_if_t<std::is_same_v<const Other, Pixel> && !std::is_same_v<Other, Pixel>, int> = 0>
   BasicPixelView(const BasicPixelView<Other>& v) : BasicPixelView(v.pixels, v.width, v.height, v.stride) {}
@@ -42,8 +42,8 @@ inline void CopyPixels(ConstPixelView from, PixelView to) {
 }
 
 // A bitmap of its own holding what the view shows.
-inline TBitmap ToBitmap(ConstPixelView view) {
-  TBitmap copy(view.width, view.height);
+inline Bitmap ToBitmap(ConstPixelView view) {
+  Bitmap copy(view.width, view.height);
   CopyPixels(view, copy);
   return copy;
 }

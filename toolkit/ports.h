@@ -33,19 +33,19 @@ class Shell {
 };
 
 // Cursors as numbers, as the screen-cursor table knows them.
-using TCursor = int;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crHandPoint = -21;
+using CursorId = int;
+constexpr CursorId crDefault = 0;
+constexpr CursorId crArrow = -2;
+constexpr CursorId crHandPoint = -21;
 
 // The screen cursor: the standard arrow, the standard hand, or a registered custom one.
 class CursorPort {
  public:
   virtual ~CursorPort() = default;
   // Makes image known under id; false when the desktop cannot make a cursor of it.
-  virtual bool Register(TCursor id, const CursorImage& image) = 0;
+  virtual bool Register(CursorId id, const CursorImage& image) = 0;
   // Shows the cursor: crArrow, crHandPoint or a registered id (unknown ids show the arrow).
-  virtual void Show(TCursor id) = 0;
+  virtual void Show(CursorId id) = 0;
 };
 
 // The desktop's tooltip: a small window of its own, free to extend past the game's window.

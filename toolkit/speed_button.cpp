@@ -1,4 +1,4 @@
-// THIGSpeedButton: the picture and flat-frame looks, and the press-release click rule.
+// SpeedButton: the picture and flat-frame looks, and the press-release click rule.
 #include "toolkit/speed_button.h"
 
 #include "toolkit/colors.h"
@@ -6,26 +6,26 @@
 
 namespace tk {
 
-THIGSpeedButton::THIGSpeedButton(TForm& form, TControl* parent, Rect bounds)
-    : TControl(form, parent, bounds, /*windowed=*/false) {}
+SpeedButton::SpeedButton(Form& form, Control* parent, Rect bounds)
+    : Control(form, parent, bounds, /*windowed=*/false) {}
 
-void THIGSpeedButton::SetFlatStyle(TButtonFlatStyle style) {
+void SpeedButton::SetFlatStyle(ButtonStyle style) {
   if (style == flat_style_) return;
   flat_style_ = style;
   Invalidate();
 }
 
-void THIGSpeedButton::SetGlyph(const TBitmap& glyph) { SetGlyph(TBitmap(glyph)); }
+void SpeedButton::SetGlyph(const Bitmap& glyph) { SetGlyph(Bitmap(glyph)); }
 
-void THIGSpeedButton::SetGlyph(TBitmap&& glyph) {
+void SpeedButton::SetGlyph(Bitmap&& glyph) {
   if (glyph == glyph_) return;
   glyph_ = std::move(glyph);
   Invalidate();
 }
 
-void THIGSpeedButton::Paint(Canvas& canvas, Point origin) {
+void SpeedButton::Paint(Canvas& canvas, Point origin) {
   const Rect r{origin.x, origin.y, Width(), Height()};
-  if (flat_style_ == bfsStandard) {
+  if (flat_style_ == ButtonStyle::Standard) {
     const bool sunken = Enabled() && PressedInside();
     const bool raised = Enabled() && hot_ && !pressed_;
     if (sunken || raised) {
@@ -46,33 +46,33 @@ void THIGSpeedButton::Paint(Canvas& canvas, Point origin) {
   canvas.DrawTransparent(glyph_, at.left, at.top);
 }
 
-Rect THIGSpeedButton::GlyphRect(Point origin) const {
+Rect SpeedButton::GlyphRect(Point origin) const {
   // Centred; pressed with the pointer inside, one right and one down.
   const int shift = Enabled() && PressedInside() ? 1 : 0;
   return {origin.x + (Width() - glyph_.width) / 2 + shift, origin.y + (Height() - glyph_.height) / 2 + shift,
           glyph_.width, glyph_.height};
 }
 
-TControl::Cover THIGSpeedButton::PaintCover() const {
+Control::Cover SpeedButton::PaintCover() const {
   if (glyph_.Empty()) return {};
   const Rect at = ScreenRect();
   return {GlyphRect({at.left, at.top}), /*keyed=*/true};
 }
 
-void THIGSpeedButton::MouseDown(Point) {
+void SpeedButton::MouseDown(Point) {
   pressed_ = true;
   pointer_inside_ = true;
   Invalidate();
 }
 
-void THIGSpeedButton::MouseMove(Point p) {
+void SpeedButton::MouseMove(Point p) {
   const bool inside = ScreenRect().Contains(p);
   if (inside == pointer_inside_) return;
   pointer_inside_ = inside;
   Invalidate();
 }
 
-void THIGSpeedButton::MouseUp(Point p) {
+void SpeedButton::MouseUp(Point p) {
   // Measured where the button stands now: a target that climbed away gives no click.
   const bool inside = ScreenRect().Contains(p);
   pressed_ = false;
@@ -81,20 +81,20 @@ void THIGSpeedButton::MouseUp(Point p) {
   if (inside && Enabled() && Showing() && OnClick) OnClick();
 }
 
-void THIGSpeedButton::CancelPress() {
+void SpeedButton::CancelPress() {
   pressed_ = false;
   pointer_inside_ = false;
   Invalidate();
 }
 
-void THIGSpeedButton::MouseEnter() {
+void SpeedButton::MouseEnter() {
   hot_ = true;
-  if (flat_style_ == bfsStandard) Invalidate();
+  if (flat_style_ == ButtonStyle::Standard) Invalidate();
 }
 
-void THIGSpeedButton::MouseLeave() {
+void SpeedButton::MouseLeave() {
   hot_ = false;
-  if (flat_style_ == bfsStandard) Invalidate();
+  if (flat_style_ == ButtonStyle::Standard) Invalidate();
 }
 
 }  // namespace tk

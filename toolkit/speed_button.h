@@ -1,4 +1,4 @@
-// THIGSpeedButton: a flat speed button with a picture, borderless or with a flat frame.
+// SpeedButton: a flat speed button with a picture, borderless or with a flat frame.
 #pragma once
 
 #include "toolkit/control.h"
@@ -6,26 +6,24 @@
 
 namespace tk {
 
-enum class TButtonFlatStyle { bfsStandard, bfsBorderless };
-constexpr TButtonFlatStyle bfsStandard = TButtonFlatStyle::bfsStandard;
-constexpr TButtonFlatStyle bfsBorderless = TButtonFlatStyle::bfsBorderless;
+enum class ButtonStyle { Standard, Borderless };
 
-class THIGSpeedButton : public TControl {
+class SpeedButton : public Control {
  public:
-  THIGSpeedButton(TForm& form, TControl* parent, Rect bounds);
+  SpeedButton(Form& form, Control* parent, Rect bounds);
 
   // The picture, drawn centred, its bottom-left pixel's colour transparent. The button
   // keeps its own copy.
-  const TBitmap& Glyph() const { return glyph_; }
-  void SetGlyph(const TBitmap& glyph);
-  void SetGlyph(TBitmap&& glyph);
+  const Bitmap& Glyph() const { return glyph_; }
+  void SetGlyph(const Bitmap& glyph);
+  void SetGlyph(Bitmap&& glyph);
 
   // Borderless, or the flat frame that rises under the pointer and sinks when pressed;
   // a change redraws the button.
-  TButtonFlatStyle FlatStyle() const { return flat_style_; }
-  void SetFlatStyle(TButtonFlatStyle style);
+  ButtonStyle FlatStyle() const { return flat_style_; }
+  void SetFlatStyle(ButtonStyle style);
 
-  TNotifyEvent OnClick;
+  Handler OnClick;
 
   // The press look: the left button went down on it and is still held.
   bool Pressed() const { return pressed_; }
@@ -47,8 +45,8 @@ class THIGSpeedButton : public TControl {
   // Where the picture stands when the button's top-left corner is at origin.
   Rect GlyphRect(Point origin) const;
 
-  TBitmap glyph_;
-  TButtonFlatStyle flat_style_ = bfsBorderless;
+  Bitmap glyph_;
+  ButtonStyle flat_style_ = ButtonStyle::Borderless;
   bool pressed_ = false;
   bool pointer_inside_ = false;
   bool hot_ = false;

@@ -1,4 +1,4 @@
-// TTimer: a clock that calls OnTimer every Interval ms while Enabled, served on the beat.
+// Timer: a clock that calls OnTimer every Interval ms while Enabled, served on the beat.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +8,15 @@
 
 namespace tk {
 
-using TNotifyEvent = std::function<void()>;
+using Handler = std::function<void()>;
 
-class TTimer {
+class Timer {
  public:
   // Created disabled with the given interval.
-  TTimer(Clock& clock, int interval_ms);
-  ~TTimer();
-  TTimer(const TTimer&) = delete;
-  TTimer& operator=(const TTimer&) = delete;
+  Timer(Clock& clock, int interval_ms);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
 
   bool Enabled() const { return enabled_; }
   int Interval() const { return interval_ms_; }
@@ -30,7 +30,7 @@ class TTimer {
   // counts from the present until that Tick settles it.
   Beat Due() const { return waiting_for_beat_ ? clock_.Now() + beats_ : due_; }
 
-  TNotifyEvent OnTimer;
+  Handler OnTimer;
   // While this answers true, a tick would change nothing that shows (a target drifting
   // out of sight, say), so the platform need not wake for it. The tick still comes, in
   // its order and with its draws, before anything that happens later (Clock::CatchUp).

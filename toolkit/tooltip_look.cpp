@@ -12,11 +12,11 @@ constexpr int kPaddingX = 3;
 constexpr int kPaddingY = 1;
 }  // namespace
 
-TBitmap DrawTooltip(FontEngine& fonts, const FontSpec& font, const std::string& utf8) {
+Bitmap DrawTooltip(FontEngine& fonts, const FontSpec& font, const std::string& utf8) {
   const TextMask text = fonts.Render(font, utf8, TextRoom{});  // the tooltip grows to its text
   const int w = text.width + 2 * kPaddingX + 2;
   const int h = std::max(text.height, font.pixel_height) + 2 * kPaddingY + 2;
-  TBitmap picture(w, h, clInfoBk);
+  Bitmap picture(w, h, clInfoBk);
   Canvas canvas(picture, {0, 0, w, h});
   canvas.HLine(0, w - 1, 0, clBlack);
   canvas.HLine(0, w - 1, h - 1, clBlack);

@@ -10,6 +10,6 @@
 namespace tk {
 
 // The tooltip for text in font, sized to the text with a small margin.
-TBitmap DrawTooltip(FontEngine& fonts, const FontSpec& font, const std::string& utf8);
+Bitmap DrawTooltip(FontEngine& fonts, const FontSpec& font, const std::string& utf8);
 
 }  // namespace tk

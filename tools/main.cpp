@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   // The desktop menu's icons, laid out as the hicolor theme is installed.
   for (const std::string dir : {"/packaging", "/packaging/icons", "/packaging/icons/hicolor"}) MakeDir(root + dir);
   // They are the window's own icon at each size, scaled by the toolkit's one rule.
-  tk::TIcon window_icon{tk::TBitmap(icon.w, icon.h), {}};
+  tk::IconArt window_icon{tk::Bitmap(icon.w, icon.h), {}};
   window_icon.image.pixels = icon.px;
   for (Rgb c : icon.px) window_icon.transparent.push_back(c == 0);
   for (int size : tk::kDesktopIconSizes) {

@@ -25,7 +25,7 @@ std::optional<tk::MouseButton> ToolkitButton(Uint8 sdl_button) {
   }
 }
 
-void HandleButton(const SDL_MouseButtonEvent& e, tk::TForm& form, InputState& input) {
+void HandleButton(const SDL_MouseButtonEvent& e, tk::Form& form, InputState& input) {
   const auto button = ToolkitButton(e.button);
   if (!button) return;
   const tk::Point p = input.scale.ToDesign(e.x, e.y);
@@ -44,7 +44,7 @@ void HandleButton(const SDL_MouseButtonEvent& e, tk::TForm& form, InputState& in
   }
 }
 
-void HandleWindowEvent(const SDL_WindowEvent& e, tk::TForm& form) {
+void HandleWindowEvent(const SDL_WindowEvent& e, tk::Form& form) {
   switch (e.event) {
     case SDL_WINDOWEVENT_LEAVE: form.MouseLeave(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: form.SetActive(true); break;
@@ -58,7 +58,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e, tk::TForm& form) {
 
 }  // namespace
 
-bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
+bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input) {
   if (TooltipEvent(event)) return true;
   switch (event.type) {
     case SDL_QUIT: return false;
@@ -78,7 +78,7 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input) {
   }
 }
 
-int Run(tk::TForm& form, Window& window, BeatTrace trace) {
+int Run(tk::Form& form, Window& window, BeatTrace trace) {
   // Beats count from here; the form's clock may already stand past 0.
   const tk::Beat origin = form.Now();
   using Steady = std::chrono::steady_clock;

@@ -19,7 +19,7 @@ struct InputState {
 
 // Hands one SDL event to the form as toolkit input. Returns false when the window has
 // been closed and the program should end.
-bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input);
+bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input);
 
 // Runs the form until its window is closed; returns the program's exit status: 1, after
 // one line on stderr, when the window cannot show the first frame. Each wake-up handles
@@ -27,6 +27,6 @@ bool HandleEvent(const SDL_Event& event, tk::TForm& form, InputState& input);
 // trace, when set, hears of every beat's ticks as they run: the beat and the monotonic
 // clock's nanoseconds (the benchmark's traced build; the game itself sets none).
 using BeatTrace = void (*)(tk::Beat beat, std::int64_t monotonic_ns);
-int Run(tk::TForm& form, Window& window, BeatTrace trace = nullptr);
+int Run(tk::Form& form, Window& window, BeatTrace trace = nullptr);
 
 }  // namespace platform

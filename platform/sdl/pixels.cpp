@@ -5,8 +5,8 @@
 
 namespace platform {
 
-std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon) {
-  const tk::TBitmap& image = icon.image;
+std::vector<std::uint32_t> IconToArgb(const tk::IconArt& icon) {
+  const tk::Bitmap& image = icon.image;
   std::vector<std::uint32_t> argb(image.pixels.size());
   const bool masked = icon.transparent.size() == image.pixels.size();
   for (size_t i = 0; i < argb.size(); ++i) {

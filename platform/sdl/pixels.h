@@ -15,7 +15,7 @@ namespace platform {
 
 // One 0xAARRGGBB pixel per icon pixel, row by row: opaque colour, or 0 where the icon's
 // mask lets the desktop through. An icon without a mask is opaque throughout.
-std::vector<std::uint32_t> IconToArgb(const tk::TIcon& icon);
+std::vector<std::uint32_t> IconToArgb(const tk::IconArt& icon);
 
 // Copies the part of r that lies on both the framebuffer and the surface, converting
 // from 0x00RRGGBB to the surface's format; returns the part copied.

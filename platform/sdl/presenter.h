@@ -20,7 +20,7 @@ class Presenter {
  public:
   virtual ~Presenter() = default;
   // Memory of the framebuffer's size that the window shows as it is, for the form to
-  // paint into straight (see TForm::LendFramebuffer), so that presenting copies nothing;
+  // paint into straight (see Form::LendFramebuffer), so that presenting copies nothing;
   // none where a copy is needed anyway (a scale factor, memory the driver owns).
   virtual std::optional<tk::PixelView> PaintTarget() { return std::nullopt; }
   // Call before the form paints: once it returns, nothing else reads the memory lent.

@@ -45,7 +45,7 @@ SDL_Cursor* MakeCursor(const tk::CursorImage& image, int scale) {
 
 }  // namespace
 
-bool SdlCursors::Register(tk::TCursor id, const tk::CursorImage& image) {
+bool SdlCursors::Register(tk::CursorId id, const tk::CursorImage& image) {
   if (!CursorImageUsable(image)) return false;
   SDL_Cursor* cursor = MakeCursor(image, scale_);
   if (cursor == nullptr) return false;
@@ -54,7 +54,7 @@ bool SdlCursors::Register(tk::TCursor id, const tk::CursorImage& image) {
   return true;
 }
 
-void SdlCursors::Replace(tk::TCursor id, SDL_Cursor* cursor) {
+void SdlCursors::Replace(tk::CursorId id, SDL_Cursor* cursor) {
   auto [it, fresh] = registered_.emplace(id, cursor);
   if (fresh) return;
   // The old image must not stay on screen once freed.
@@ -83,13 +83,13 @@ SDL_Cursor* SdlCursors::System(int sdl_system_cursor) {
   return cursor;
 }
 
-SDL_Cursor* SdlCursors::CursorFor(tk::TCursor id) {
+SDL_Cursor* SdlCursors::CursorFor(tk::CursorId id) {
   auto it = registered_.find(id);
   if (it != registered_.end()) return it->second;
   return System(id == tk::crHandPoint ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
 }
 
-void SdlCursors::Show(tk::TCursor id) {
+void SdlCursors::Show(tk::CursorId id) {
   SDL_Cursor* cursor = CursorFor(id);
   if (cursor == nullptr || cursor == shown_) return;
   SDL_SetCursor(cursor);

@@ -18,8 +18,8 @@ class SdlCursors : public tk::CursorPort {
   SdlCursors(const SdlCursors&) = delete;
   SdlCursors& operator=(const SdlCursors&) = delete;
 
-  bool Register(tk::TCursor id, const tk::CursorImage& image) override;
-  void Show(tk::TCursor id) override;
+  bool Register(tk::CursorId id, const tk::CursorImage& image) override;
+  void Show(tk::CursorId id) override;
 
   // The window's whole scale factor: registered cursors are made anew, blown up by it, so
   // they keep their size against the game's pixels. The desktop's own cursors keep the
@@ -27,15 +27,15 @@ class SdlCursors : public tk::CursorPort {
   void SetScale(int scale);
 
   // The cursor Show(id) puts up (made on first use).
-  SDL_Cursor* CursorFor(tk::TCursor id);
+  SDL_Cursor* CursorFor(tk::CursorId id);
 
  private:
   SDL_Cursor* System(int sdl_system_cursor);
-  void Replace(tk::TCursor id, SDL_Cursor* cursor);
+  void Replace(tk::CursorId id, SDL_Cursor* cursor);
 
   int scale_ = 1;
-  std::map<tk::TCursor, tk::CursorImage> images_;
-  std::map<tk::TCursor, SDL_Cursor*> registered_;
+  std::map<tk::CursorId, tk::CursorImage> images_;
+  std::map<tk::CursorId, SDL_Cursor*> registered_;
   std::map<int, SDL_Cursor*> system_;
   SDL_Cursor* shown_ = nullptr;
 };

@@ -44,7 +44,7 @@ class SdlTooltip : public tk::TooltipPort {
   SDL_Window* owner_ = nullptr;
   SDL_Window* window_ = nullptr;
   int scale_ = 1;
-  tk::TBitmap picture_;
+  tk::Bitmap picture_;
   std::vector<std::uint32_t> row_;  // scratch for the blown-up copy
 };
 

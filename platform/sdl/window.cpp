@@ -20,7 +20,7 @@ namespace {
 // of 3 pixels a side and a title bar; a dense desktop draws its frame larger by its factor.
 constexpr Extent kFrame{6, 33};
 
-void SetIcon(SDL_Window* window, const tk::TIcon& icon) {
+void SetIcon(SDL_Window* window, const tk::IconArt& icon) {
   if (icon.image.Empty()) return;
   std::vector<std::uint32_t> argb = IconToArgb(icon);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -48,7 +48,7 @@ int WindowScale::UnitScale() const {
   return units < 1 ? 1 : units;
 }
 
-Window::Window(tk::TForm& form, const std::string& application_title) {
+Window::Window(tk::Form& form, const std::string& application_title) {
   // Not resizable: the desktop then offers no maximise either. High density allowed, so
   // that on Wayland SDL gives the window a buffer of the output's own pixels.
   window_ = SDL_CreateWindow(form.Caption.c_str(), form.Position.x, form.Position.y, form.ClientWidth(),
@@ -120,7 +120,7 @@ void Window::SettlePosition() {
   if (x != want_x || y != want_y) SDL_SetWindowPosition(window_, want_x, want_y);
 }
 
-bool Window::Present(tk::TForm& form) {
+bool Window::Present(tk::Form& form) {
   if (!Ok()) return false;
   if (!form.NeedsPaint()) return true;
   presenter_->BeforePainting();

@@ -31,7 +31,7 @@ class Window {
   // title names the program on the taskbar and in the task switcher (the caption when
   // none is given). Where the way of presenting shows memory the form can paint into,
   // the form paints there until the window goes; the form must outlive the window.
-  explicit Window(tk::TForm& form, const std::string& application_title = {});
+  explicit Window(tk::Form& form, const std::string& application_title = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -48,12 +48,12 @@ class Window {
   void SettlePosition();
   // Paints what the form has marked and shows only those rectangles. False when nothing
   // could be shown; Error() says why.
-  bool Present(tk::TForm& form);
+  bool Present(tk::Form& form);
 
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
-  tk::TForm* lent_to_ = nullptr;  // the form painting into the presenter's memory
+  tk::Form* lent_to_ = nullptr;  // the form painting into the presenter's memory
   std::string error_;
   WindowScale scale_;
   tk::Point outer_corner_;

@@ -23,7 +23,7 @@ void SetUtf8(Display* display, Window window, const char* property, const std::s
 
 // _NET_WM_ICON: width, height and the ARGB pixels of each size in turn, each value a
 // CARDINAL, which Xlib takes as a long whatever its width.
-void SetIcons(Display* display, Window window, const tk::TIcon& icon) {
+void SetIcons(Display* display, Window window, const tk::IconArt& icon) {
   if (icon.image.Empty()) return;
   std::vector<long> data;
   for (int size : tk::kDesktopIconSizes) {
@@ -39,7 +39,7 @@ void SetIcons(Display* display, Window window, const tk::TIcon& icon) {
 }  // namespace
 
 void DescribeToX11(SDL_Window* window, const std::string& caption, const std::string& application_title,
-                   const tk::TIcon& icon) {
+                   const tk::IconArt& icon) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;

@@ -14,6 +14,6 @@ namespace platform {
 // caption: the title bar's text; application_title: the program's name on the taskbar
 // and in the task switcher (the icon name). Call after SDL has set its own properties.
 void DescribeToX11(SDL_Window* window, const std::string& caption, const std::string& application_title,
-                   const tk::TIcon& icon);
+                   const tk::IconArt& icon);
 
 }  // namespace platform

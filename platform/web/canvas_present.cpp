@@ -8,7 +8,7 @@
 
 namespace platform {
 
-void CanvasPresenter::Attach(const tk::TForm& form) {
+void CanvasPresenter::Attach(const tk::Form& form) {
   width_ = form.ClientWidth();
   height_ = form.ClientHeight();
   rgba_.reserve(static_cast<std::size_t>(width_) * height_ * 4);
@@ -20,7 +20,7 @@ void CanvasPresenter::Attach(const tk::TForm& form) {
   kavix_web_watch_screen();
 }
 
-void CanvasPresenter::Present(tk::TForm& form) {
+void CanvasPresenter::Present(tk::Form& form) {
   if (!form.NeedsPaint()) return;
   const tk::ConstPixelView frame = form.Framebuffer();
   for (const tk::Rect& damaged : form.Paint()) {

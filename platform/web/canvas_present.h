@@ -14,9 +14,9 @@ namespace platform {
 class CanvasPresenter {
  public:
   // Sizes the canvas after the form and titles the page after its caption.
-  void Attach(const tk::TForm& form);
+  void Attach(const tk::Form& form);
   // Paints what the form has marked and puts only those rectangles on the canvas.
-  void Present(tk::TForm& form);
+  void Present(tk::Form& form);
 
   // The screen has device_pixel_ratio device pixels a CSS pixel, and the page's view is
   // view_width x view_height CSS pixels: the factor is the shared rule's choice for that

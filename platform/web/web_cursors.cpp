@@ -14,7 +14,7 @@ enum CursorKind { kArrow = 0, kHand = 1, kCustom = 2 };
 
 }  // namespace
 
-bool WebCursors::Register(tk::TCursor id, const tk::CursorImage& image) {
+bool WebCursors::Register(tk::CursorId id, const tk::CursorImage& image) {
   if (!CursorImageUsable(image)) return false;
   const std::vector<std::uint8_t> rgba = CursorToRgba(image);
   kavix_web_register_cursor(rgba.data(), image.width, image.height, image.hot_x, image.hot_y);
@@ -22,7 +22,7 @@ bool WebCursors::Register(tk::TCursor id, const tk::CursorImage& image) {
   return true;
 }
 
-void WebCursors::Show(tk::TCursor id) {
+void WebCursors::Show(tk::CursorId id) {
   if (id == tk::crHandPoint) {
     kavix_web_show_cursor(kHand);
   } else if (id == registered_ && id != tk::crDefault) {

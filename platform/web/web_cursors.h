@@ -8,11 +8,11 @@ namespace platform {
 
 class WebCursors : public tk::CursorPort {
  public:
-  bool Register(tk::TCursor id, const tk::CursorImage& image) override;
-  void Show(tk::TCursor id) override;
+  bool Register(tk::CursorId id, const tk::CursorImage& image) override;
+  void Show(tk::CursorId id) override;
 
  private:
-  tk::TCursor registered_ = tk::crDefault;  // the page holds one custom cursor, the game's hand
+  tk::CursorId registered_ = tk::crDefault;  // the page holds one custom cursor, the game's hand
 };
 
 }  // namespace platform

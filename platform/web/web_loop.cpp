@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 struct Loop {
-  tk::TForm* form = nullptr;
+  tk::Form* form = nullptr;
   WebTooltip* tooltip = nullptr;
   bool pointer_in = false;
   tk::Point pointer;
@@ -98,7 +98,7 @@ tk::Point Playfield(double css_x, double css_y) {
 
 }  // namespace
 
-void StartLoop(tk::TForm& form, WebTooltip& tooltip) {
+void StartLoop(tk::Form& form, WebTooltip& tooltip) {
   Loop& loop = TheLoop();
   loop.form = &form;
   loop.tooltip = &tooltip;

@@ -9,6 +9,6 @@ namespace platform {
 
 // Puts the form on the page's canvas and starts its beat; returns at once. The form and
 // the tooltip live as long as the page.
-void StartLoop(tk::TForm& form, WebTooltip& tooltip);
+void StartLoop(tk::Form& form, WebTooltip& tooltip);
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void WebTooltip::Follow(const tk::TForm& form, bool pointer_in, tk::Point pointer, bool held) {
-  const tk::TControl* under = pointer_in && !held ? form.ControlAt(pointer) : nullptr;
+void WebTooltip::Follow(const tk::Form& form, bool pointer_in, tk::Point pointer, bool held) {
+  const tk::Control* under = pointer_in && !held ? form.ControlAt(pointer) : nullptr;
   const std::string title = under != nullptr && under->ShowHint ? under->Hint : std::string();
   if (title == title_) return;
   title_ = title;

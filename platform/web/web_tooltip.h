@@ -18,7 +18,7 @@ class WebTooltip : public tk::TooltipPort {
 
   // After every batch of input: the title becomes the hint of the control under the
   // pointer (none while the pointer is off the canvas or a button is held).
-  void Follow(const tk::TForm& form, bool pointer_in, tk::Point pointer, bool held);
+  void Follow(const tk::Form& form, bool pointer_in, tk::Point pointer, bool held);
 
  private:
   std::string title_;

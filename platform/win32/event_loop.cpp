@@ -42,7 +42,7 @@ class FineTimer {
 
 }  // namespace
 
-int Run(tk::TForm& form, Window& window) {
+int Run(tk::Form& form, Window& window) {
   const FineTimer fine_timer;
   // Beats count from here; the form's clock may already stand past 0.
   const tk::Beat origin = form.Now();

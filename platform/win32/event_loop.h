@@ -10,6 +10,6 @@ class Window;
 
 // Runs the form until its window is closed; returns the program's exit status. Each
 // wake-up dispatches every waiting message, then the beat's ticks, then draws what changed.
-int Run(tk::TForm& form, Window& window);
+int Run(tk::Form& form, Window& window);
 
 }  // namespace platform

@@ -49,7 +49,7 @@ Win32Cursors::~Win32Cursors() {
   }
 }
 
-bool Win32Cursors::Register(tk::TCursor id, const tk::CursorImage& image) {
+bool Win32Cursors::Register(tk::CursorId id, const tk::CursorImage& image) {
   HCURSOR cursor = Make(image, scale_);
   if (cursor == nullptr) return false;
   Registered& entry = registered_[id];
@@ -60,13 +60,13 @@ bool Win32Cursors::Register(tk::TCursor id, const tk::CursorImage& image) {
   return true;
 }
 
-HCURSOR Win32Cursors::For(tk::TCursor id) const {
+HCURSOR Win32Cursors::For(tk::CursorId id) const {
   const auto it = registered_.find(id);
   if (it != registered_.end()) return it->second.cursor;
   return LoadCursorW(nullptr, id == tk::crHandPoint ? IDC_HAND : IDC_ARROW);
 }
 
-void Win32Cursors::Show(tk::TCursor id) {
+void Win32Cursors::Show(tk::CursorId id) {
   shown_id_ = id;
   current_ = For(id);
   if (inside_) SetCursor(current_);

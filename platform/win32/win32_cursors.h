@@ -19,8 +19,8 @@ class Win32Cursors : public tk::CursorPort {
   Win32Cursors(const Win32Cursors&) = delete;
   Win32Cursors& operator=(const Win32Cursors&) = delete;
 
-  bool Register(tk::TCursor id, const tk::CursorImage& image) override;
-  void Show(tk::TCursor id) override;
+  bool Register(tk::CursorId id, const tk::CursorImage& image) override;
+  void Show(tk::CursorId id) override;
 
   // The cursor the client area shows now: WM_SETCURSOR puts it up.
   HCURSOR Current() const { return current_; }
@@ -34,10 +34,10 @@ class Win32Cursors : public tk::CursorPort {
     tk::CursorImage image;
     HCURSOR cursor = nullptr;
   };
-  HCURSOR For(tk::TCursor id) const;
+  HCURSOR For(tk::CursorId id) const;
 
-  std::map<tk::TCursor, Registered> registered_;
-  tk::TCursor shown_id_ = tk::crArrow;
+  std::map<tk::CursorId, Registered> registered_;
+  tk::CursorId shown_id_ = tk::crArrow;
   HCURSOR current_ = LoadCursorW(nullptr, IDC_ARROW);
   int scale_ = 1;
   bool inside_ = false;

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr wchar_t kClassName[] = L"TForm1";
+constexpr wchar_t kClassName[] = L"KavixForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kModalTimer = 1;
 
@@ -57,7 +57,7 @@ int Window::ScaleFor(HMONITOR monitor, int dpi) const {
   return ChooseScale(request);
 }
 
-Window::Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
+Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
     : form_(form), cursors_(cursors), tooltip_(tooltip) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};

@@ -19,7 +19,7 @@ class Window {
  public:
   // A fixed-size window (system menu, minimise, close; no maximise) with the form's client
   // size times the monitor's whole scale factor, caption and icon, not yet shown.
-  Window(tk::TForm& form, Win32Cursors& cursors, Win32Tooltip& tooltip);
+  Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -50,7 +50,7 @@ class Window {
   int ScaleFor(HMONITOR monitor, int dpi) const;
   SIZE OuterSize() const;
 
-  tk::TForm& form_;
+  tk::Form& form_;
   Win32Cursors& cursors_;
   Win32Tooltip& tooltip_;
   HWND hwnd_ = nullptr;

@@ -41,15 +41,15 @@ Rgba ReadRgbaPng(const std::string& path) {
   return out;
 }
 
-tk::TIcon WindowIcon() {
+tk::IconArt WindowIcon() {
   std::ifstream in(std::string(KAVIX_SOURCE_DIR) + "/assets/art/mainicon.ico", std::ios::binary);
   const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto icon = assets::DecodeIco(file.data(), file.size());
-  return icon ? *icon : tk::TIcon{};
+  return icon ? *icon : tk::IconArt{};
 }
 
 TEST(DesktopIcons, EverySizeIsTheWindowIconAtThatSize) {
-  const tk::TIcon icon = WindowIcon();
+  const tk::IconArt icon = WindowIcon();
   ASSERT_EQ(icon.image.width, 32);
   for (int size : tk::kDesktopIconSizes) {
     SCOPED_TRACE(::testing::Message() << size << " px");

@@ -27,8 +27,8 @@ struct DibPicture : writers::DibPicture {
     const std::uint32_t v = values[static_cast<std::size_t>(y) * width + x];
     return bits <= 8 ? palette[v] : v;
   }
-  tk::TBitmap Expected() const {
-    tk::TBitmap b(width, height);
+  tk::Bitmap Expected() const {
+    tk::Bitmap b(width, height);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) b.At(x, y) = ColorAt(x, y);
     return b;

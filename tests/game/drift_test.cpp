@@ -10,27 +10,27 @@ struct DriftCase {
   int target;
   int left_at_creation;
   int direction;  // +1 right, -1 left, 0 never drifts
-  void (TForm1::*tick)();
+  void (KavixForm::*tick)();
 };
 
 const DriftCase kDriftCases[] = {
-    {1, 24, +1, &TForm1::Timer15Timer},   {2, 80, +1, &TForm1::Timer16Timer},
-    {3, 120, +1, &TForm1::Timer17Timer},  {4, 152, +1, &TForm1::Timer18Timer},
-    {5, 200, +1, &TForm1::Timer19Timer},  {6, 248, 0, nullptr},
-    {7, 296, 0, nullptr},                 {8, 336, -1, &TForm1::Timer20Timer},
-    {9, 376, -1, &TForm1::Timer21Timer},  {10, 424, -1, &TForm1::Timer22Timer},
-    {11, 480, -1, &TForm1::Timer23Timer}, {12, 528, -1, &TForm1::Timer24Timer},
+    {1, 24, +1, &KavixForm::Timer15Timer},   {2, 80, +1, &KavixForm::Timer16Timer},
+    {3, 120, +1, &KavixForm::Timer17Timer},  {4, 152, +1, &KavixForm::Timer18Timer},
+    {5, 200, +1, &KavixForm::Timer19Timer},  {6, 248, 0, nullptr},
+    {7, 296, 0, nullptr},                 {8, 336, -1, &KavixForm::Timer20Timer},
+    {9, 376, -1, &KavixForm::Timer21Timer},  {10, 424, -1, &KavixForm::Timer22Timer},
+    {11, 480, -1, &KavixForm::Timer23Timer}, {12, 528, -1, &KavixForm::Timer24Timer},
 };
 
 TEST_F(GameTest, NothingDriftsBeforeTheFirstSpeedUp) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   EXPECT_EQ(form.Width(), kW);
   form.AdvanceTo(639);
   for (const DriftCase& c : kDriftCases) EXPECT_EQ(Target(c.target).Left(), c.left_at_creation) << c.target;
 }
 
 TEST_F(GameTest, DriftStepsBySpeedInItsDirectionAboutOnceInThirteenTicks) {
-  TForm1& form = Build(11);
+  KavixForm& form = Build(11);
   form.AdvanceTo(1);
   ClickStart();
   form.Speed = 4;
@@ -91,7 +91,7 @@ class WrapTest : public GameTest, public ::testing::WithParamInterface<WrapCase>
 
 TEST_P(WrapTest, WrapIsTestedOnEveryTickWithTheWidthReadThen) {
   const WrapCase& c = GetParam();
-  TForm1& form = Build(c.target);
+  KavixForm& form = Build(c.target);
   form.Speed = c.speed;
   Target(c.target).SetLeft(c.left);
   const auto tick = kDriftCases[c.target - 1].tick;
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrapTest, ::testing::ValuesIn(kWrapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, DriftStopsAtGameOverAndComesBackWithTheNextStart) {
-  TForm1& form = Build(4);
+  KavixForm& form = Build(4);
   ClickStart();
   form.AdvanceBy(50 * 64);
   ASSERT_FALSE(form.Timer13->Enabled());

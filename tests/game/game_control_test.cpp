@@ -14,8 +14,8 @@ constexpr tk::Beat kGame = 50 * kSecond;
 // Start depth limits: Start puts target n at a Top from 0 to kStartLimit[n - 1] - 1.
 constexpr int kStartLimit[12] = {800, 700, 800, 900, 750, 680, 870, 730, 800, 610, 8320, 710};
 
-std::vector<tk::TTimer*> ClocksStoppedAtEnd(TForm1& form) {
-  std::vector<tk::TTimer*> clocks;
+std::vector<tk::Timer*> ClocksStoppedAtEnd(KavixForm& form) {
+  std::vector<tk::Timer*> clocks;
   for (const TargetRow& t : kTargets) clocks.push_back(form.*t.rise_clock);
   for (auto c : DriftClocks()) clocks.push_back(form.*c);
   clocks.push_back(form.Timer13);
@@ -24,7 +24,7 @@ std::vector<tk::TTimer*> ClocksStoppedAtEnd(TForm1& form) {
 }
 
 TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   const tk::Beat start = 100;  // not on a second of the window's life
   form.AdvanceTo(start);
   ClickStart();
@@ -49,7 +49,7 @@ TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
   }
   EXPECT_EQ(ended_at, start + kGame);
   EXPECT_EQ(form.TimeLeft, 0);
-  for (tk::TTimer* clock : ClocksStoppedAtEnd(form)) EXPECT_FALSE(clock->Enabled());
+  for (tk::Timer* clock : ClocksStoppedAtEnd(form)) EXPECT_FALSE(clock->Enabled());
   EXPECT_TRUE(form.Timer25->Enabled()) << "the speed-up never stops";
   EXPECT_TRUE(form.HIGSpeedButton13->Enabled());
 
@@ -78,7 +78,7 @@ TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
 }
 
 TEST_F(GameTest, RestartKeepsTheRunningClocksPhase) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.AdvanceTo(10);
   ClickStart();
   form.AdvanceBy(5 * kSecond + 30);  // mid-second
@@ -88,8 +88,8 @@ TEST_F(GameTest, RestartKeepsTheRunningClocksPhase) {
   ASSERT_TRUE(form.HIGSpeedButton14->Visible());
   ASSERT_FALSE(Target(5).Visible());
 
-  std::map<tk::TTimer*, tk::Beat> due;
-  for (tk::TTimer* clock : ClocksStoppedAtEnd(form)) due[clock] = clock->Due();
+  std::map<tk::Timer*, tk::Beat> due;
+  for (tk::Timer* clock : ClocksStoppedAtEnd(form)) due[clock] = clock->Due();
   due[form.Timer25] = form.Timer25->Due();
   ClickStart();
 
@@ -112,7 +112,7 @@ TEST_F(GameTest, RestartKeepsTheRunningClocksPhase) {
 }
 
 TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
-  TForm1& form = Build(7);
+  KavixForm& form = Build(7);
   ClickStart();
   form.AdvanceBy(kGame);
   ASSERT_FALSE(form.Timer13->Enabled());
@@ -120,7 +120,7 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
   ASSERT_GT(form.Speed, 3);
 
   std::vector<int> intervals;
-  std::vector<tk::TBitmap> glyphs;
+  std::vector<tk::Bitmap> glyphs;
   std::vector<bool> visible;
   std::vector<int> lefts;
   for (int n = 1; n <= 12; ++n) {
@@ -146,7 +146,7 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
   }
   // Started afresh: each first tick one full interval from now, the drift clocks included.
   for (const TargetRow& t : kTargets) {
-    const tk::TTimer& clock = *(form.*t.rise_clock);
+    const tk::Timer& clock = *(form.*t.rise_clock);
     EXPECT_TRUE(clock.Enabled());
     EXPECT_EQ(clock.Due(), form.Now() + tk::IntervalToBeats(clock.Interval()));
   }
@@ -160,7 +160,7 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
 }
 
 TEST_F(GameTest, StartDepthsCoverEachTargetsWholeRange) {
-  TForm1& form = Build(3);
+  KavixForm& form = Build(3);
   std::vector<int> lowest(12, 1 << 30), highest(12, -1);
   for (int draw = 0; draw < 3000; ++draw) {
     form.HIGSpeedButton13Click();
@@ -180,7 +180,7 @@ TEST_F(GameTest, StartDepthsCoverEachTargetsWholeRange) {
 }
 
 TEST_F(GameTest, SpeedUpKeepsItsPhaseFromTheWindowsCreation) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.AdvanceTo(639);
   EXPECT_EQ(form.Speed, 0);
   form.AdvanceTo(640);

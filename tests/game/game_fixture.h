@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "game/targets.h"
 #include "platform/disk_files.h"
 #include "tests/support/fonts.h"
@@ -38,14 +38,14 @@ class GameTest : public ::testing::Test {
  protected:
   // Builds the window (creation is beat 0 of its clock); tests that need a marker file
   // or a refusing cursor port set them up first.
-  TForm1& Build(std::uint64_t seed = 1) {
-    form_ = std::make_unique<TForm1>(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, files, folder.WithSlash(), seed});
+  KavixForm& Build(std::uint64_t seed = 1) {
+    form_ = std::make_unique<KavixForm>(KavixPorts{Fonts(), cursors, tooltip, sound, shell, files, folder.WithSlash(), seed});
     return *form_;
   }
-  TForm1& Form() { return form_ ? *form_ : Build(); }
+  KavixForm& Form() { return form_ ? *form_ : Build(); }
 
-  tk::THIGSpeedButton& Target(int n) { return *(Form().*kTargets[n - 1].button); }
-  tk::TTimer& RiseClock(int n) { return *(Form().*kTargets[n - 1].rise_clock); }
+  tk::SpeedButton& Target(int n) { return *(Form().*kTargets[n - 1].button); }
+  tk::Timer& RiseClock(int n) { return *(Form().*kTargets[n - 1].rise_clock); }
 
   void Click(tk::Point p) {
     Form().MouseDown(tk::MouseButton::Left, p);
@@ -70,7 +70,7 @@ class GameTest : public ::testing::Test {
   platform::DiskFiles files;  // over the test's own folder
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<KavixForm> form_;
 };
 
 }  // namespace kavix_test

@@ -20,8 +20,8 @@ fs::path GoldenPath(const std::string& name) { return fs::path(KAVIX_SOURCE_DIR)
 fs::path ScratchPath(const std::string& name) { return fs::path(KAVIX_BINARY_DIR) / "golden" / name; }
 
 // The changed pixels in red over a dimmed copy of the new frame.
-tk::TBitmap Difference(const tk::TBitmap& want, const tk::TBitmap& got, int& changed) {
-  tk::TBitmap diff(got.width, got.height);
+tk::Bitmap Difference(const tk::Bitmap& want, const tk::Bitmap& got, int& changed) {
+  tk::Bitmap diff(got.width, got.height);
   changed = 0;
   for (std::size_t i = 0; i < got.pixels.size(); ++i) {
     const bool same = i < want.pixels.size() && want.pixels[i] == got.pixels[i];
@@ -35,12 +35,12 @@ tk::TBitmap Difference(const tk::TBitmap& want, const tk::TBitmap& got, int& cha
 // Compares the frame with its golden picture; with KAVIX_GOLDEN_UPDATE set, writes it as
 // the new golden picture instead and reports what changed. Either way a differing frame
 // leaves the new picture and the difference in the build folder's golden/.
-void ExpectGolden(const std::string& name, const tk::TBitmap& frame) {
+void ExpectGolden(const std::string& name, const tk::Bitmap& frame) {
   const bool update = std::getenv("KAVIX_GOLDEN_UPDATE") != nullptr;
   const auto want = ReadPng(GoldenPath(name).string());
   const bool same_size = want && want->width == frame.width && want->height == frame.height;
   int changed = frame.width * frame.height;
-  tk::TBitmap diff = same_size ? Difference(*want, frame, changed) : frame;
+  tk::Bitmap diff = same_size ? Difference(*want, frame, changed) : frame;
   if (changed > 0) {
     fs::create_directories(ScratchPath(""));
     WritePng(ScratchPath(name + ".new.png").string(), frame);
@@ -60,7 +60,7 @@ void ExpectGolden(const std::string& name, const tk::TBitmap& frame) {
 
 class GoldenFrames : public GameTest {
  protected:
-  tk::TBitmap WholeFrame() {
+  tk::Bitmap WholeFrame() {
     Form().InvalidateAll();
     Form().Paint();
     return tk::ToBitmap(Form().Framebuffer());
@@ -78,7 +78,7 @@ class GoldenFrames : public GameTest {
 };
 
 TEST_F(GoldenFrames, TitleMidGameAndGameOver) {
-  TForm1& form = Build(kSeed);
+  KavixForm& form = Build(kSeed);
   form.AdvanceTo(2 * kSecond);
   ExpectGolden("title", WholeFrame());
 

@@ -22,10 +22,10 @@ class HitTest : public GameTest {
 };
 
 TEST_F(HitTest, HitCountsHidesTheTargetAndPlaysTheHitSound) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   PlaceAt(3, kSpot);
   PlaceAt(4, {300, 150});
-  const tk::TBitmap glyph = Target(3).Glyph();
+  const tk::Bitmap glyph = Target(3).Glyph();
   Click(kSpot);
   EXPECT_EQ(form.HitCount, 1);
   EXPECT_EQ(form.PDJXPEdit1->Text(), kHitsText + std::string("1"));
@@ -58,7 +58,7 @@ class OverlapTest : public HitTest, public ::testing::WithParamInterface<Overlap
 
 TEST_P(OverlapTest, ClickGoesToTheHigherNumberThenThroughItWhenHiddenOrDisabled) {
   const OverlapCase& c = GetParam();
-  TForm1& form = Form();
+  KavixForm& form = Form();
   PlaceAt(c.lower, kSpot);
   PlaceAt(c.upper, {kSpot.x + 10, kSpot.y + 10});
   Click({kSpot.x + 2, kSpot.y + 2});  // inside both
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, OverlapTest,
                                            OverlapCase{6, 11}));
 
 TEST_F(HitTest, StatusBarCoversTheTargetsLowerRows) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   Target(5).SetLeft(200);
   Target(5).SetTop(440);  // rows 440 to 471; the status bar starts at 456
   Click({216, 460});
@@ -94,7 +94,7 @@ TEST_F(HitTest, StatusBarCoversTheTargetsLowerRows) {
 }
 
 TEST_F(HitTest, ReleaseAfterTheTargetClimbedAwayIsNoHit) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   form.Speed = 5;
   Target(2).SetLeft(100);
   Target(2).SetTop(300);
@@ -106,7 +106,7 @@ TEST_F(HitTest, ReleaseAfterTheTargetClimbedAwayIsNoHit) {
 }
 
 TEST_F(HitTest, PressHeldAcrossTheEndOfTheGameIsDropped) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   form.AdvanceTo(form.Timer13->Due());
   while (form.TimeLeft > 1) form.AdvanceTo(form.Timer13->Due());
   SendTargetsDown();
@@ -126,18 +126,18 @@ TEST_F(HitTest, PressHeldAcrossTheEndOfTheGameIsDropped) {
 // Milestone, its badge and where the badge stands in the playfield.
 struct Milestone {
   int hits;
-  tk::THIGSpeedButton* TForm1::*badge;
+  tk::SpeedButton* KavixForm::*badge;
   int left;
 };
 
 const Milestone kMilestones[] = {
-    {10, &TForm1::HIGSpeedButton14, 480}, {20, &TForm1::HIGSpeedButton15, 440},
-    {30, &TForm1::HIGSpeedButton18, 400}, {40, &TForm1::HIGSpeedButton16, 360},
-    {50, &TForm1::HIGSpeedButton17, 320},
+    {10, &KavixForm::HIGSpeedButton14, 480}, {20, &KavixForm::HIGSpeedButton15, 440},
+    {30, &KavixForm::HIGSpeedButton18, 400}, {40, &KavixForm::HIGSpeedButton16, 360},
+    {50, &KavixForm::HIGSpeedButton17, 320},
 };
 
 TEST_F(HitTest, EachMilestoneShowsItsBadgeWithinOneAwardTick) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   for (const Milestone& m : kMilestones) {
     SCOPED_TRACE(m.hits);
     form.HitCount = m.hits - 1;
@@ -161,7 +161,7 @@ TEST_F(HitTest, EachMilestoneShowsItsBadgeWithinOneAwardTick) {
 }
 
 TEST_F(HitTest, TwoQuickHitsPastAMilestoneStillEarnItsBadge) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   form.HitCount = 9;
   form.AdvanceTo(form.Timer14->Due());
   PlaceAt(4, kSpot);
@@ -175,7 +175,7 @@ TEST_F(HitTest, TwoQuickHitsPastAMilestoneStillEarnItsBadge) {
 }
 
 TEST_F(HitTest, ScoreAndBadgesStayThroughGameOverUntilTheNextStart) {
-  TForm1& form = Form();
+  KavixForm& form = Form();
   form.HitCount = 20;
   form.HIGSpeedButton7Click();
   form.AdvanceBy(50 * 64);

@@ -8,7 +8,7 @@ namespace kavix_test {
 namespace {
 
 // Counts the pixels where two frames differ, and reports the first.
-::testing::AssertionResult SameFrame(const tk::TBitmap& got, const tk::TBitmap& want) {
+::testing::AssertionResult SameFrame(const tk::Bitmap& got, const tk::Bitmap& want) {
   long differ = 0;
   int first = -1;
   for (std::size_t i = 0; i < got.pixels.size(); ++i) {
@@ -21,7 +21,7 @@ namespace {
 }
 
 TEST_F(GameTest, PaintingOnlyWhatChangedLooksLikeDrawingEverything) {
-  TForm1& form = Build(2024);
+  KavixForm& form = Build(2024);
   form.Paint();
   ASSERT_TRUE(SameFrame(tk::ToBitmap(form.Framebuffer()), PaintPlain(form))) << "title";
   form.AdvanceBy(3);

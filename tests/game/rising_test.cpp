@@ -11,25 +11,25 @@ namespace {
 struct RiseCase {
   int target;
   int respawn_limit;  // a respawn puts the target at a Top from 1 to this
-  void (TForm1::*tick)();
+  void (KavixForm::*tick)();
 };
 
 const RiseCase kRiseCases[] = {
-    {1, 800, &TForm1::Timer1Timer},   {2, 700, &TForm1::Timer2Timer},   {3, 600, &TForm1::Timer3Timer},
-    {4, 800, &TForm1::Timer4Timer},   {5, 750, &TForm1::Timer5Timer},   {6, 850, &TForm1::Timer6Timer},
-    {7, 650, &TForm1::Timer7Timer},   {8, 700, &TForm1::Timer8Timer},   {9, 600, &TForm1::Timer9Timer},
-    {10, 640, &TForm1::Timer10Timer}, {11, 560, &TForm1::Timer11Timer}, {12, 789, &TForm1::Timer12Timer},
+    {1, 800, &KavixForm::Timer1Timer},   {2, 700, &KavixForm::Timer2Timer},   {3, 600, &KavixForm::Timer3Timer},
+    {4, 800, &KavixForm::Timer4Timer},   {5, 750, &KavixForm::Timer5Timer},   {6, 850, &KavixForm::Timer6Timer},
+    {7, 650, &KavixForm::Timer7Timer},   {8, 700, &KavixForm::Timer8Timer},   {9, 600, &KavixForm::Timer9Timer},
+    {10, 640, &KavixForm::Timer10Timer}, {11, 560, &KavixForm::Timer11Timer}, {12, 789, &KavixForm::Timer12Timer},
 };
 
 void PrintTo(const RiseCase& c, std::ostream* os) { *os << "target " << c.target; }
 
-std::vector<tk::TBitmap> Faces() {
-  std::vector<tk::TBitmap> faces;
-  for (auto name : assets::kFaceNames) faces.push_back(assets::LoadFacePicture(name).value_or(tk::TBitmap{}));
+std::vector<tk::Bitmap> Faces() {
+  std::vector<tk::Bitmap> faces;
+  for (auto name : assets::kFaceNames) faces.push_back(assets::LoadFacePicture(name).value_or(tk::Bitmap{}));
   return faces;
 }
 
-int FaceIndex(const std::vector<tk::TBitmap>& faces, const tk::TBitmap& glyph) {
+int FaceIndex(const std::vector<tk::Bitmap>& faces, const tk::Bitmap& glyph) {
   const auto it = std::find(faces.begin(), faces.end(), glyph);
   return it == faces.end() ? -1 : static_cast<int>(it - faces.begin());
 }
@@ -38,7 +38,7 @@ class RespawnTest : public GameTest, public ::testing::WithParamInterface<RiseCa
 
 TEST_P(RespawnTest, DrawsCoverDepthFaceAndPaceWithinTheirBounds) {
   const RiseCase& c = GetParam();
-  const std::vector<tk::TBitmap> faces = Faces();
+  const std::vector<tk::Bitmap> faces = Faces();
   std::set<std::vector<tk::Color>> distinct;
   for (const auto& face : faces) {
     ASSERT_EQ(face.width, 32);
@@ -46,10 +46,10 @@ TEST_P(RespawnTest, DrawsCoverDepthFaceAndPaceWithinTheirBounds) {
   }
   ASSERT_EQ(distinct.size(), 12u) << "twelve distinct faces";
 
-  TForm1& form = Build(100 + c.target);
+  KavixForm& form = Build(100 + c.target);
   ClickStart();
-  tk::THIGSpeedButton& target = Target(c.target);
-  tk::TTimer& clock = RiseClock(c.target);
+  tk::SpeedButton& target = Target(c.target);
+  tk::Timer& clock = RiseClock(c.target);
   // Target 12's first face is one that no respawn gives back.
   if (c.target == 12) {
     EXPECT_EQ(FaceIndex(faces, target.Glyph()), -1);
@@ -112,17 +112,17 @@ const TickCase kTickCases[] = {
 };
 
 TEST_F(GameTest, RiseTickClimbsBySpeedAndRespawnsAtTheTopEdge) {
-  const std::vector<tk::TBitmap> faces = Faces();
+  const std::vector<tk::Bitmap> faces = Faces();
   for (const TickCase& c : kTickCases) {
     for (const RiseCase& r : kRiseCases) {
       SCOPED_TRACE("speed " + std::to_string(c.speed) + " top " + std::to_string(c.top) + " target " +
                    std::to_string(r.target));
-      TForm1& form = Build(r.target);
+      KavixForm& form = Build(r.target);
       ClickStart();
       form.Speed = c.speed;
       Target(r.target).SetTop(c.top);
       Target(r.target).SetVisible(false);  // hidden targets climb and respawn alike
-      const tk::TBitmap glyph = Target(r.target).Glyph();
+      const tk::Bitmap glyph = Target(r.target).Glyph();
       const int interval = RiseClock(r.target).Interval();
       form.AdvanceTo(RiseClock(r.target).Due());
 
@@ -142,7 +142,7 @@ TEST_F(GameTest, RiseTickClimbsBySpeedAndRespawnsAtTheTopEdge) {
 }
 
 TEST_F(GameTest, InTheFirstGameEveryTargetClimbsOnePixelEachBeat) {
-  TForm1& form = Build(5);
+  KavixForm& form = Build(5);
   ClickStart();
   std::vector<int> depth;
   for (int n = 1; n <= 12; ++n) depth.push_back(Target(n).Top());

@@ -9,7 +9,7 @@ namespace kavix_test {
 namespace {
 
 TEST_F(GameTest, WindowOpensInTheTitleState) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   EXPECT_EQ(form.Caption, std::string("Kavix  ") + kCreditLine);
   EXPECT_EQ(form.Position.x, 371);
   EXPECT_EQ(form.Position.y, 117);
@@ -49,7 +49,7 @@ struct MarkerCase {
   Marker marker;
   bool desktop_refuses_cursor;
   bool hand_registered;
-  tk::TCursor screen_cursor;  // crDefault: none set, the controls' own cursors show
+  tk::CursorId screen_cursor;  // crDefault: none set, the controls' own cursors show
 };
 
 void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
@@ -62,7 +62,7 @@ TEST_P(FormCreateTest, MarkerFileDecidesTheScreenCursor) {
   if (c.marker == Marker::kFolder) std::filesystem::create_directory(folder.Path() / "im.res");
   cursors.refuse = c.desktop_refuses_cursor;
 
-  TForm1& form = Build();
+  KavixForm& form = Build();
 
   EXPECT_EQ(cursors.registered.count(100), c.hand_registered ? 1u : 0u);
   if (c.hand_registered) {
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameTest, HandCursorShowsOverTheControlsThatHaveTheirOwn) {
   std::ofstream(folder.Path() / "im.res") << "";
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.MouseMove(kStartButtonCentre);  // the Start button's own cursor is the standard hand
   EXPECT_EQ(form.CurrentCursor(), 100);
   EXPECT_EQ(cursors.Current(), 100);
 }
 
 TEST_F(GameTest, StartButtonHasTheOnlyTooltipAndTheHitsDisplayTakesTheFocus) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.SetActive(true);
   EXPECT_EQ(form.Focused(), form.PDJXPEdit1);
   form.KeyDown(tk::Key::Tab, false);
@@ -113,7 +113,7 @@ TEST_F(GameTest, StartButtonHasTheOnlyTooltipAndTheHitsDisplayTakesTheFocus) {
 constexpr tk::Point kOnCreditStrip{100, 430};
 
 TEST_F(GameTest, CreditStripOpensTheMailLinkOnAReleaseInside) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.MouseDown(tk::MouseButton::Left, kOnCreditStrip);
   form.MouseMove({300, 440});
   form.MouseUp(tk::MouseButton::Left, {300, 440});
@@ -123,7 +123,7 @@ TEST_F(GameTest, CreditStripOpensTheMailLinkOnAReleaseInside) {
 }
 
 TEST_F(GameTest, CreditStripReleasedOutsideOpensNothing) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   form.MouseDown(tk::MouseButton::Left, kOnCreditStrip);
   form.MouseMove({400, 300});
   form.MouseUp(tk::MouseButton::Left, {400, 300});
@@ -133,7 +133,7 @@ TEST_F(GameTest, CreditStripReleasedOutsideOpensNothing) {
 }
 
 TEST_F(GameTest, FirstStartRemovesTitleAndCreditStripForGood) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   ClickStart();
   EXPECT_FALSE(form.Image1->Visible());
   EXPECT_FALSE(form.HIGSpeedButton19->Visible());
@@ -148,13 +148,13 @@ TEST_F(GameTest, FirstStartRemovesTitleAndCreditStripForGood) {
 }
 
 TEST_F(GameTest, BeforeTheFirstStartNoTargetCanBeClicked) {
-  TForm1& form = Build();
+  KavixForm& form = Build();
   // A long title phase: the speed-ups let the targets drift sideways down there.
   form.AdvanceBy(64 * 35);
   ASSERT_GT(form.Speed, 0);
   for (int y = 0; y < form.ClientHeight(); y += 3) {
     for (int x = 0; x < form.ClientWidth(); x += 3) {
-      tk::TControl* under = form.ControlAt({x, y});
+      tk::Control* under = form.ControlAt({x, y});
       for (const TargetRow& t : kTargets) ASSERT_NE(under, form.*t.button) << x << "," << y;
     }
   }

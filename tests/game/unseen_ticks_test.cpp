@@ -6,23 +6,23 @@ namespace kavix_test {
 namespace {
 
 // Where every target stands and what the draws have reached.
-std::vector<int> Snapshot(TForm1& form) {
+std::vector<int> Snapshot(KavixForm& form) {
   std::vector<int> s;
   for (const TargetRow& row : kTargets) {
-    const tk::THIGSpeedButton& b = *(form.*row.button);
+    const tk::SpeedButton& b = *(form.*row.button);
     s.insert(s.end(), {b.Left(), b.Top(), b.Visible()});
   }
   s.push_back(form.Speed);
   return s;
 }
 
-void PressStart(TForm1& form) {
+void PressStart(KavixForm& form) {
   form.MouseDown(tk::MouseButton::Left, kStartButtonCentre);
   form.MouseUp(tk::MouseButton::Left, kStartButtonCentre);
 }
 
 // The platform's loop woken for every beat up to b, Start pressed within beat start.
-void RunAwake(TForm1& form, tk::Beat b, tk::Beat start) {
+void RunAwake(KavixForm& form, tk::Beat b, tk::Beat start) {
   for (tk::Beat beat = form.Now() + 1; beat <= b; ++beat) {
     if (beat == start) PressStart(form);
     form.Tick(beat);
@@ -31,7 +31,7 @@ void RunAwake(TForm1& form, tk::Beat b, tk::Beat start) {
 
 // The platform's loop sleeping until the clock's next wake-up, or until the press comes
 // (input wakes it). Returns the wake-ups.
-int RunAsleep(TForm1& form, tk::Beat b, tk::Beat start) {
+int RunAsleep(KavixForm& form, tk::Beat b, tk::Beat start) {
   int wakes = 0;
   while (form.Now() < b) {
     const auto wake = form.NextWake();
@@ -50,9 +50,9 @@ class UnseenTicks : public GameTest {};
 TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
   // Long enough for three speed-ups, so that the unseen targets really drift below.
   const tk::Beat start_at = 3 * 640 + 100;
-  TForm1& awake = Build(77);
+  KavixForm& awake = Build(77);
   TempFolder other_folder;
-  TForm1 asleep(TForm1Ports{Fonts(), cursors, tooltip, sound, shell, files, other_folder.WithSlash(), 77});
+  KavixForm asleep(KavixPorts{Fonts(), cursors, tooltip, sound, shell, files, other_folder.WithSlash(), 77});
   // As the loop begins, the clocks started at creation count from its first beat.
   awake.Tick(0);
   asleep.Tick(0);
@@ -72,7 +72,7 @@ TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
 }
 
 TEST_F(UnseenTicks, ATargetInViewOrAMissingBadgeWakesTheLoop) {
-  TForm1& form = Build(5);
+  KavixForm& form = Build(5);
   EXPECT_GT(*form.NextWake(), form.Now() + 7);  // title: all below, no badge due
   Target(3).SetTop(200);  // in view: its drift clock is due next beat
   EXPECT_EQ(form.NextWake(), form.Now() + 1);

@@ -154,9 +154,9 @@ class DisplayFonts : public ::testing::TestWithParam<Situation> {
 TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) {
   const Situation& s = GetParam();
   platform::TtfFontEngine fonts;  // made after the setup changed, so it sees only these fonts
-  TForm1 form(TForm1Ports{fonts, cursors, tooltip, sound, shell, files, folder.WithSlash(), 1});
+  KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, folder.WithSlash(), 1});
 
-  std::vector<std::pair<tk::TPDJXPEdit*, std::string>> texts;
+  std::vector<std::pair<tk::Edit*, std::string>> texts;
   for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.PDJXPEdit1, kHitsText + std::to_string(hits)});
   for (int left = 49; left >= 0; --left) texts.push_back({form.PDJXPEdit2, kTimeText + std::to_string(left)});
 

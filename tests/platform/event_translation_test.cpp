@@ -18,10 +18,10 @@ using platform::HandleEvent;
 using platform::InputState;
 
 // A control that writes down every hook the form calls on it.
-class Probe : public tk::TControl {
+class Probe : public tk::Control {
  public:
-  Probe(tk::TForm& form, tk::TControl* parent, tk::Rect bounds, std::vector<std::string>& log, std::string name)
-      : TControl(form, parent, bounds, true), log_(log), name_(std::move(name)) {}
+  Probe(tk::Form& form, tk::Control* parent, tk::Rect bounds, std::vector<std::string>& log, std::string name)
+      : Control(form, parent, bounds, true), log_(log), name_(std::move(name)) {}
   void Paint(tk::Canvas&, tk::Point) override {}
   void MouseDown(tk::Point p) override { Note("down", p); }
   void MouseMove(tk::Point p) override { Note("move", p); }
@@ -76,7 +76,7 @@ class EventTranslation : public testing::Test {
 
   kavix_test::RecordingCursors cursors_;
   kavix_test::RecordingTooltip tooltip_;
-  tk::TForm form_;
+  tk::Form form_;
   std::vector<std::string> log_;
   Probe* first_;
   Probe* second_;

@@ -14,16 +14,16 @@ using platform::CopyToSurface;
 using platform::IconToArgb;
 
 TEST(IconToArgb, MaskedPixelsAreClearAndTheRestOpaqueInTheirColour) {
-  tk::TIcon icon;
-  icon.image = tk::TBitmap(2, 2);
+  tk::IconArt icon;
+  icon.image = tk::Bitmap(2, 2);
   icon.image.pixels = {0x00123456, 0xFF654321, 0x00000000, 0x00FFFFFF};  // stray high byte
   icon.transparent = {0, 1, 0, 1};
   EXPECT_EQ(IconToArgb(icon), (std::vector<std::uint32_t>{0xFF123456, 0x00000000, 0xFF000000, 0x00000000}));
 }
 
 TEST(IconToArgb, AnIconWithoutAMaskIsOpaque) {
-  tk::TIcon icon;
-  icon.image = tk::TBitmap(3, 1, tk::Rgb(1, 2, 3));
+  tk::IconArt icon;
+  icon.image = tk::Bitmap(3, 1, tk::Rgb(1, 2, 3));
   EXPECT_EQ(IconToArgb(icon), std::vector<std::uint32_t>(3, 0xFF010203));
 }
 
@@ -46,8 +46,8 @@ tk::Color At(SDL_Surface* s, int x, int y) {
 }
 
 // A framebuffer whose every pixel is different, so a shifted copy shows.
-tk::TBitmap Gradient(int w, int h) {
-  tk::TBitmap fb(w, h);
+tk::Bitmap Gradient(int w, int h) {
+  tk::Bitmap fb(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) fb.At(x, y) = tk::Rgb(x * 9 % 256, y * 13 % 256, (x + y) * 5 % 256);
   }
@@ -57,7 +57,7 @@ tk::TBitmap Gradient(int w, int h) {
 class CopyToSurfaceTest : public testing::TestWithParam<Uint32> {};
 
 TEST_P(CopyToSurfaceTest, CopiesOnlyTheRectangleInTheSurfacesFormat) {
-  const tk::TBitmap fb = Gradient(20, 10);
+  const tk::Bitmap fb = Gradient(20, 10);
   SurfacePtr s = MakeSurface(20, 10, GetParam());
   ASSERT_TRUE(s);
   const tk::Rect r{3, 2, 5, 4};
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, CopyToSurfaceTest,
                                          SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRX8888));
 
 TEST(CopyToSurface, KeepsToBothTheFramebufferAndTheSurface) {
-  const tk::TBitmap fb = Gradient(20, 10);
+  const tk::Bitmap fb = Gradient(20, 10);
   SurfacePtr s = MakeSurface(15, 12, SDL_PIXELFORMAT_XRGB8888);  // narrower, taller
   ASSERT_TRUE(s);
   struct Case {
@@ -101,7 +101,7 @@ class CopyScaledToSurfaceTest : public testing::TestWithParam<std::tuple<int, Ui
 
 TEST_P(CopyScaledToSurfaceTest, EveryPixelOfTheRectangleBecomesASquareAndNothingElseChanges) {
   const auto [scale, format] = GetParam();
-  const tk::TBitmap fb = Gradient(20, 10);
+  const tk::Bitmap fb = Gradient(20, 10);
   SurfacePtr s = MakeSurface(20 * scale, 10 * scale, format);
   ASSERT_TRUE(s);
   const tk::Rect r{3, 2, 5, 4};
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(FactorsAndFormats, CopyScaledToSurfaceTest,
                                           testing::Values(SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ABGR8888)));
 
 TEST(CopyScaledToSurface, CopiesOnlyWholeSquaresThatLieOnTheSurface) {
-  const tk::TBitmap fb = Gradient(20, 10);
+  const tk::Bitmap fb = Gradient(20, 10);
   SurfacePtr s = MakeSurface(41, 15, SDL_PIXELFORMAT_XRGB8888);  // room for 20 x 7 squares of 2
   ASSERT_TRUE(s);
   std::vector<std::uint32_t> row;

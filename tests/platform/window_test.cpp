@@ -35,9 +35,9 @@ constexpr int kHeight = 503;
 const char* const kCaption = "Kavix  © проба";
 
 // A filled rectangle whose colour can change, and which counts the clicks on it.
-class Patch : public tk::TControl {
+class Patch : public tk::Control {
  public:
-  Patch(tk::TForm& form, tk::TControl* parent, tk::Rect bounds) : TControl(form, parent, bounds, false) {}
+  Patch(tk::Form& form, tk::Control* parent, tk::Rect bounds) : Control(form, parent, bounds, false) {}
   void Paint(tk::Canvas& canvas, tk::Point origin) override {
     canvas.FillRect({origin.x, origin.y, Width(), Height()}, colour_);
   }
@@ -56,12 +56,12 @@ class Patch : public tk::TControl {
   tk::Color colour_ = tk::Rgb(200, 30, 40);
 };
 
-class SmokeForm : public tk::TForm {
+class SmokeForm : public tk::Form {
  public:
-  SmokeForm(tk::CursorPort& cursors, tk::TooltipPort& tooltip) : TForm(kavix_test::Fonts(), cursors, tooltip, kWidth, kHeight) {
+  SmokeForm(tk::CursorPort& cursors, tk::TooltipPort& tooltip) : Form(kavix_test::Fonts(), cursors, tooltip, kWidth, kHeight) {
     Caption = kCaption;
     Position = {371, 117};
-    Icon.image = tk::TBitmap(16, 16, tk::Rgb(0, 160, 0));
+    Icon.image = tk::Bitmap(16, 16, tk::Rgb(0, 160, 0));
     Icon.transparent.assign(16 * 16, 0);
     for (int i = 0; i < 16; ++i) Icon.transparent[i] = 1;  // the top row lets the desktop through
     patch = Add<Patch>(nullptr, tk::Rect{100, 50, 40, 30});
@@ -94,9 +94,9 @@ class RealWindow : public testing::Test {
   }
 
   // What the X server shows in the playfield's area of the screen, as 0x00RRGGBB.
-  static tk::TBitmap ScreenPixels(int x, int y) {
+  static tk::Bitmap ScreenPixels(int x, int y) {
     const e2e::Image shot = x_->CaptureScreen({x, y, kWidth, kHeight});
-    tk::TBitmap pixels(kWidth, kHeight);
+    tk::Bitmap pixels(kWidth, kHeight);
     if (shot.Width() != kWidth || shot.Height() != kHeight) {
       ADD_FAILURE() << "the screen gave a picture of " << shot.Width() << "x" << shot.Height();
       return pixels;
@@ -174,7 +174,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   EXPECT_FALSE(form.NeedsPaint());
   // Presenting does not wait for the server; the screen is read on another connection.
   platform_test::WaitForX11Server(window.Handle());
-  const tk::TBitmap first = ScreenPixels(371, 117);
+  const tk::Bitmap first = ScreenPixels(371, 117);
   EXPECT_EQ(first, tk::ToBitmap(form.Framebuffer()));
   EXPECT_EQ(first.At(100, 50), tk::Rgb(200, 30, 40));
   EXPECT_EQ(first.At(99, 50), tk::Rgb(0, 0, 0));
@@ -188,7 +188,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
   form.patch->SetColour(tk::Rgb(20, 40, 220));
   window.Present(form);
   platform_test::WaitForX11Server(window.Handle());
-  const tk::TBitmap second = ScreenPixels(371, 117);
+  const tk::Bitmap second = ScreenPixels(371, 117);
   EXPECT_EQ(second.At(100, 50), tk::Rgb(20, 40, 220));
   EXPECT_EQ(second.At(139, 79), tk::Rgb(20, 40, 220));
   EXPECT_EQ(second.At(305, 305), tk::Rgb(0, 0, 0));
@@ -199,7 +199,7 @@ TEST_F(RealWindow, PresentsTheFramebufferAndThenOnlyTheRectanglesThatChanged) {
 
 // Pixels of the screen's playfield area that are not the framebuffer's, each
 // framebuffer pixel a scale x scale square there (so at 2 the top-left quarter is read).
-long WrongPixels(const tk::TBitmap& screen, tk::ConstPixelView framebuffer, int scale) {
+long WrongPixels(const tk::Bitmap& screen, tk::ConstPixelView framebuffer, int scale) {
   long wrong = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) wrong += screen.At(x, y) != framebuffer.At(x / scale, y / scale);
@@ -396,7 +396,7 @@ TEST_F(RealWindow, CursorsAreMadeOnceAndShownAsAsked) {
   EXPECT_EQ(cursors.CursorFor(tk::crDefault), arrow);
   EXPECT_EQ(cursors.CursorFor(101), arrow);  // never registered
   struct Shown {
-    tk::TCursor id;
+    tk::CursorId id;
     SDL_Cursor* cursor;
   };
   for (const Shown& s : {Shown{tk::crHandPoint, pointing}, Shown{100, custom}, Shown{tk::crArrow, arrow},

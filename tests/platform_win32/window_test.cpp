@@ -16,7 +16,7 @@ class Win32WindowTest : public ::testing::Test {
   void SetUp() override {
     form_.Caption = "Kavix  \xD0\xA2\xD0\xB5\xD1\x81\xD1\x82";  // "Kavix  Тест"
     form_.Position = {40, 30};
-    button_ = form_.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+    button_ = form_.Add<tk::SpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
     button_->OnClick = [this] { ++clicks_; };
     window_ = std::make_unique<platform::Window>(form_, cursors_, tooltip_);
   }
@@ -26,7 +26,7 @@ class Win32WindowTest : public ::testing::Test {
   platform::Win32Cursors cursors_;
   platform::Win32Tooltip tooltip_;
   std::unique_ptr<platform::Window> window_;
-  tk::THIGSpeedButton* button_ = nullptr;
+  tk::SpeedButton* button_ = nullptr;
   int clicks_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "game/targets.h"
 #include "tests/support/null_font_engine.h"
 #include "tests/support/null_ports.h"
@@ -51,7 +51,7 @@ long MemoryKb(const char* field) {
 class Soak {
  public:
   Soak(Ports& p, std::uint64_t seed)
-      : form_(TForm1Ports{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", seed}), sound_(p.sound), rng_(seed) {}
+      : form_(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", seed}), sound_(p.sound), rng_(seed) {}
 
   // Plays until beat end; false (with a message) at the first broken invariant.
   bool PlayTo(tk::Beat end) {
@@ -68,22 +68,22 @@ class Soak {
     return true;
   }
 
-  const TForm1& Form() const { return form_; }
+  const KavixForm& Form() const { return form_; }
   long long Hits() const { return expected_hits_; }
   long long Games() const { return games_; }
 
  private:
   int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-  tk::Point AnyPoint() { return {Draw(TForm1::kClientWidth + 40) - 20, Draw(TForm1::kClientHeight + 40) - 20}; }
-  tk::Point Centre(const tk::TControl& c) {
+  tk::Point AnyPoint() { return {Draw(KavixForm::kClientWidth + 40) - 20, Draw(KavixForm::kClientHeight + 40) - 20}; }
+  tk::Point Centre(const tk::Control& c) {
     const tk::Rect r = c.ScreenRect();
     return {r.left + r.width / 2, r.top + r.height / 2};
   }
   // A point on a target in view, if any is; else anywhere.
   tk::Point Aim() {
     for (int tries = 0; tries < 12; ++tries) {
-      const tk::THIGSpeedButton& b = *(form_.*kTargets[Draw(12)].button);
-      if (b.Showing() && b.Top() + b.Height() > 0 && b.Top() < TForm1::kClientHeight) return Centre(b);
+      const tk::SpeedButton& b = *(form_.*kTargets[Draw(12)].button);
+      if (b.Showing() && b.Top() + b.Height() > 0 && b.Top() < KavixForm::kClientHeight) return Centre(b);
     }
     return AnyPoint();
   }
@@ -92,7 +92,7 @@ class Soak {
   // A release counts a hit when it ends a press on a target that is still shown, enabled
   // and under the pointer, and Start sets the count back to 0.
   void Up(tk::Point p) {
-    const tk::TControl* pressed = form_.Captured();
+    const tk::Control* pressed = form_.Captured();
     const bool clicks = pressed != nullptr && pressed->ScreenRect().Contains(p) && pressed->Enabled() &&
                         pressed->Showing();
     form_.MouseUp(tk::MouseButton::Left, p);
@@ -170,7 +170,7 @@ class Soak {
   }
 
   bool Check() {
-    const TForm1& f = form_;
+    const KavixForm& f = form_;
     if (!sound_.bad.empty()) return Fail(("a sound that is not one of the game's: " + sound_.bad).c_str());
     if (f.HitCount != expected_hits_) return Fail("the hit count is not the hits clicked");
     if (f.TimeLeft < 0 || f.TimeLeft > kGameSeconds) return Fail("TimeLeft out of 0..50");
@@ -178,7 +178,7 @@ class Soak {
     const bool title = games_ == 0;
     const bool running = !title && f.TimeLeft > 0;
     for (const TargetRow& row : kTargets) {
-      const tk::THIGSpeedButton& b = *(f.*row.button);
+      const tk::SpeedButton& b = *(f.*row.button);
       const int deepest = std::max({row.start_depth_limit, row.respawn_depth_limit, row.bounds.top});
       if (b.Top() < 0 || b.Top() > deepest) return Fail("a target's Top out of its depths");
       const int w = f.Width();
@@ -199,7 +199,7 @@ class Soak {
     return true;
   }
 
-  TForm1 form_;
+  KavixForm form_;
   CheckedSound& sound_;
   std::mt19937_64 rng_;
   long long expected_hits_ = 0;

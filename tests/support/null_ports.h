@@ -21,8 +21,8 @@ struct NullFiles : tk::Files {
 };
 
 struct NullCursors : tk::CursorPort {
-  bool Register(tk::TCursor, const tk::CursorImage&) override { return true; }
-  void Show(tk::TCursor) override {}
+  bool Register(tk::CursorId, const tk::CursorImage&) override { return true; }
+  void Show(tk::CursorId) override {}
 };
 
 struct NullTooltip : tk::TooltipPort {

@@ -7,9 +7,9 @@
 
 namespace kavix_test {
 
-inline void PaintPlainTree(tk::Canvas& canvas, const std::vector<tk::TControl*>& siblings) {
+inline void PaintPlainTree(tk::Canvas& canvas, const std::vector<tk::Control*>& siblings) {
   for (const bool windowed : {false, true}) {
-    for (tk::TControl* c : siblings) {
+    for (tk::Control* c : siblings) {
       if (c->Windowed() != windowed || !c->Visible()) continue;
       canvas.SetClip(c->VisibleScreenRect());
       if (canvas.Clip().Empty()) continue;
@@ -20,8 +20,8 @@ inline void PaintPlainTree(tk::Canvas& canvas, const std::vector<tk::TControl*>&
   }
 }
 
-inline tk::TBitmap PaintPlain(tk::TForm& form) {
-  tk::TBitmap frame(form.ClientWidth(), form.ClientHeight());
+inline tk::Bitmap PaintPlain(tk::Form& form) {
+  tk::Bitmap frame(form.ClientWidth(), form.ClientHeight());
   tk::Canvas canvas(frame, {0, 0, frame.width, frame.height});
   canvas.FillRect({0, 0, frame.width, frame.height}, form.BackgroundColor);
   PaintPlainTree(canvas, form.TopLevel());

@@ -12,7 +12,7 @@
 
 namespace kavix_test {
 
-inline std::optional<tk::TBitmap> ReadPng(const std::string& path) {
+inline std::optional<tk::Bitmap> ReadPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
@@ -22,12 +22,12 @@ inline std::optional<tk::TBitmap> ReadPng(const std::string& path) {
     png_image_free(&image);
     return std::nullopt;
   }
-  tk::TBitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
+  tk::Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
   for (std::size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = tk::Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
   return b;
 }
 
-inline bool WritePng(const std::string& path, const tk::TBitmap& b) {
+inline bool WritePng(const std::string& path, const tk::Bitmap& b) {
   std::vector<png_byte> rgb;
   rgb.reserve(b.pixels.size() * 3);
   for (tk::Color c : b.pixels) {

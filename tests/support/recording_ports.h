@@ -23,17 +23,17 @@ class RecordingShell : public tk::Shell {
 
 class RecordingCursors : public tk::CursorPort {
  public:
-  bool Register(tk::TCursor id, const tk::CursorImage& image) override {
+  bool Register(tk::CursorId id, const tk::CursorImage& image) override {
     if (refuse) return false;
     registered[id] = image;
     return true;
   }
-  void Show(tk::TCursor id) override { shown.push_back(id); }
-  tk::TCursor Current() const { return shown.empty() ? tk::crArrow : shown.back(); }
+  void Show(tk::CursorId id) override { shown.push_back(id); }
+  tk::CursorId Current() const { return shown.empty() ? tk::crArrow : shown.back(); }
 
   bool refuse = false;  // as a desktop that cannot make the cursor
-  std::map<tk::TCursor, tk::CursorImage> registered;
-  std::vector<tk::TCursor> shown;
+  std::map<tk::CursorId, tk::CursorImage> registered;
+  std::vector<tk::CursorId> shown;
 };
 
 // The tooltip as the form hands it to the desktop: what is up now, and every showing.

@@ -12,8 +12,8 @@
 namespace kavix_test {
 
 // A glyph w x h of one colour with a black surround one pixel wide, like the game's art.
-inline tk::TBitmap FramedGlyph(int w, int h, tk::Color inside) {
-  tk::TBitmap b(w, h, tk::clBlack);
+inline tk::Bitmap FramedGlyph(int w, int h, tk::Color inside) {
+  tk::Bitmap b(w, h, tk::clBlack);
   for (int y = 1; y < h - 1; ++y)
     for (int x = 1; x < w - 1; ++x) b.At(x, y) = inside;
   return b;
@@ -25,9 +25,9 @@ struct WithPorts {
   RecordingTooltip tooltip;
 };
 
-class TestForm : private WithPorts, public tk::TForm {
+class TestForm : private WithPorts, public tk::Form {
  public:
-  TestForm() : tk::TForm(kavix_test::Fonts(), WithPorts::cursors, WithPorts::tooltip, 200, 150) {}
+  TestForm() : tk::Form(kavix_test::Fonts(), WithPorts::cursors, WithPorts::tooltip, 200, 150) {}
   using WithPorts::cursors;
   using WithPorts::tooltip;
 };

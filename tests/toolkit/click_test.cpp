@@ -13,10 +13,10 @@ using tk::Point;
 class ClickTest : public ::testing::Test {
  protected:
   ClickTest() {
-    lower = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
-    upper = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{30, 10, 32, 32});
-    bar = form.Add<tk::TPDJXPGroupBox>(nullptr, tk::Rect{0, 100, 200, 50});
-    in_bar = form.Add<tk::THIGSpeedButton>(bar, tk::Rect{150, 0, 48, 48});
+    lower = form.Add<tk::SpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+    upper = form.Add<tk::SpeedButton>(nullptr, tk::Rect{30, 10, 32, 32});
+    bar = form.Add<tk::GroupBox>(nullptr, tk::Rect{0, 100, 200, 50});
+    in_bar = form.Add<tk::SpeedButton>(bar, tk::Rect{150, 0, 48, 48});
     for (auto* b : {lower, upper, in_bar}) b->SetGlyph(FramedGlyph(b->Width(), b->Height(), tk::clRed));
     lower->OnClick = [this] { ++lower_clicks; };
     upper->OnClick = [this] { ++upper_clicks; };
@@ -29,10 +29,10 @@ class ClickTest : public ::testing::Test {
   void Click(Point p) { Click(p, p); }
 
   TestForm form;
-  tk::THIGSpeedButton* lower;
-  tk::THIGSpeedButton* upper;
-  tk::TPDJXPGroupBox* bar;
-  tk::THIGSpeedButton* in_bar;
+  tk::SpeedButton* lower;
+  tk::SpeedButton* upper;
+  tk::GroupBox* bar;
+  tk::SpeedButton* in_bar;
   int lower_clicks = 0, upper_clicks = 0, bar_clicks = 0;
 };
 
@@ -117,7 +117,7 @@ TEST_F(ClickTest, OverTheStatusBarOnlyItAndItsChildrenTakePresses) {
 }
 
 TEST_F(ClickTest, APictureControlSwallowsPressesOnItsArea) {
-  auto* title = form.Add<tk::TImage>(nullptr, tk::Rect{0, 0, 100, 60});
+  auto* title = form.Add<tk::Image>(nullptr, tk::Rect{0, 0, 100, 60});
   Click({40, 20});
   EXPECT_EQ(upper_clicks, 0);
   EXPECT_EQ(form.ControlAt({40, 20}), title);

@@ -11,7 +11,7 @@ namespace {
 
 using tk::Beat;
 using tk::Clock;
-using tk::TTimer;
+using tk::Timer;
 
 struct IntervalCase {
   int interval_ms;
@@ -25,7 +25,7 @@ TEST_P(IntervalGrid, TicksOnTheBeatGrid) {
   const IntervalCase c = GetParam();
   EXPECT_EQ(tk::IntervalToBeats(c.interval_ms), c.beats);
   Clock clock;
-  TTimer timer(clock, c.interval_ms);
+  Timer timer(clock, c.interval_ms);
   int ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
   timer.SetEnabled(true);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, IntervalGrid,
 struct Log {
   std::vector<std::pair<std::string, Beat>> ticks;
   Clock* clock = nullptr;
-  void Watch(TTimer& t, const std::string& name) {
+  void Watch(Timer& t, const std::string& name) {
     t.OnTimer = [this, name] { ticks.emplace_back(name, clock->Now()); };
   }
 };
@@ -58,7 +58,7 @@ class ClockTest : public ::testing::Test {
 };
 
 TEST_F(ClockTest, SettingTheSameValueKeepsThePhase) {
-  TTimer t(clock, 1000);
+  Timer t(clock, 1000);
   log.Watch(t, "t");
   t.SetEnabled(true);
   clock.AdvanceTo(30);
@@ -70,7 +70,7 @@ TEST_F(ClockTest, SettingTheSameValueKeepsThePhase) {
 }
 
 TEST_F(ClockTest, EnablingOrANewIntervalWaitsAFullIntervalFromNow) {
-  TTimer a(clock, 1000), b(clock, 1000);
+  Timer a(clock, 1000), b(clock, 1000);
   log.Watch(a, "a");
   log.Watch(b, "b");
   a.SetEnabled(true);
@@ -93,11 +93,11 @@ TEST_F(ClockTest, EnablingOrANewIntervalWaitsAFullIntervalFromNow) {
 }
 
 TEST_F(ClockTest, AfterAStallEachDueTimerTicksOnceThenKeepsItsGrid) {
-  TTimer fast(clock, 15), second(clock, 1000), slow(clock, 10000);
+  Timer fast(clock, 15), second(clock, 1000), slow(clock, 10000);
   log.Watch(fast, "fast");
   log.Watch(second, "second");
   log.Watch(slow, "slow");
-  for (TTimer* t : {&fast, &second, &slow}) t->SetEnabled(true);
+  for (Timer* t : {&fast, &second, &slow}) t->SetEnabled(true);
   clock.Tick(0);  // armed at beat 0
   const Beat ten_minutes = 600 * tk::kBeatsPerSecond;
   clock.Tick(ten_minutes + 5);
@@ -114,7 +114,7 @@ TEST_F(ClockTest, AfterAStallEachDueTimerTicksOnceThenKeepsItsGrid) {
 }
 
 TEST_F(ClockTest, TimersDueTogetherTickInTheOrderTheyWereLastArmed) {
-  TTimer first(clock, 1000), second(clock, 1000), third(clock, 1000);
+  Timer first(clock, 1000), second(clock, 1000), third(clock, 1000);
   log.Watch(first, "first");
   log.Watch(second, "second");
   log.Watch(third, "third");
@@ -132,7 +132,7 @@ TEST_F(ClockTest, TimersDueTogetherTickInTheOrderTheyWereLastArmed) {
 }
 
 TEST_F(ClockTest, AHandlerThatStopsOrReArmsAnotherTimerOnTheSameBeatHoldsItsTick) {
-  TTimer stopper(clock, 1000), stopped(clock, 1000), retimed(clock, 1000);
+  Timer stopper(clock, 1000), stopped(clock, 1000), retimed(clock, 1000);
   log.Watch(stopped, "stopped");
   log.Watch(retimed, "retimed");
   stopper.OnTimer = [&] {
@@ -152,7 +152,7 @@ TEST_F(ClockTest, AHandlerThatStopsOrReArmsAnotherTimerOnTheSameBeatHoldsItsTick
 // The platform hands in a wake's input and then the Tick of the beat it woke at: what the
 // input armed counts from that beat, however long the clock stood still before it.
 TEST_F(ClockTest, InputBetweenTicksCountsFromTheLaterTicksBeat) {
-  TTimer idle(clock, 100), armed_by_input(clock, 1000), armed_by_tick(clock, 100);
+  Timer idle(clock, 100), armed_by_input(clock, 1000), armed_by_tick(clock, 100);
   log.Watch(armed_by_input, "input");
   log.Watch(armed_by_tick, "tick");
   idle.OnTimer = [&] {
@@ -173,7 +173,7 @@ TEST_F(ClockTest, InputBetweenTicksCountsFromTheLaterTicksBeat) {
 }
 
 TEST_F(ClockTest, NextDueIsTheEarliestEnabledTimer) {
-  TTimer a(clock, 1000), b(clock, 100);
+  Timer a(clock, 1000), b(clock, 100);
   EXPECT_FALSE(clock.NextDue().has_value());
   a.SetEnabled(true);
   b.SetEnabled(true);
@@ -183,7 +183,7 @@ TEST_F(ClockTest, NextDueIsTheEarliestEnabledTimer) {
 }
 
 TEST_F(ClockTest, UnseenTicksWakeNobodyButWaitASecondAtMost) {
-  TTimer seen(clock, 1000), unseen(clock, 15);
+  Timer seen(clock, 1000), unseen(clock, 15);
   bool out_of_sight = true;
   unseen.Unseen = [&] { return out_of_sight; };
   unseen.SetEnabled(true);
@@ -196,7 +196,7 @@ TEST_F(ClockTest, UnseenTicksWakeNobodyButWaitASecondAtMost) {
 }
 
 TEST_F(ClockTest, WakingLateRunsTheUnseenBeatsInOrderAndAStallBeyondThePlanOnce) {
-  TTimer seen(clock, 1000), unseen(clock, 15);
+  Timer seen(clock, 1000), unseen(clock, 15);
   log.Watch(seen, "seen");
   log.Watch(unseen, "unseen");
   unseen.Unseen = [] { return true; };

@@ -22,7 +22,7 @@ int Area(const std::vector<tk::Rect>& rects) {
 
 TEST(Invalidation, OnlyWhatChangedIsRedrawnAndNothingWhenNothingChanged) {
   TestForm form;
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
   button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
   EXPECT_EQ(Area(form.Paint()), 200 * 150);
   EXPECT_TRUE(form.Paint().empty());
@@ -44,17 +44,17 @@ TEST(Invalidation, OnlyWhatChangedIsRedrawnAndNothingWhenNothingChanged) {
 // draws the text anew instead of the mask of the old one.
 TEST(Invalidation, EveryLookSetterRedrawsItsControl) {
   TestForm form;
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
-  auto* box = form.Add<tk::TPDJXPGroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
-  auto* edit = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{60, 10, 97, 22});
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+  auto* box = form.Add<tk::GroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
+  auto* edit = form.Add<tk::Edit>(nullptr, tk::Rect{60, 10, 97, 22});
   edit->SetText("12");
   struct Change {
     const char* what;
-    tk::TControl* control;
+    tk::Control* control;
     std::function<void()> set;
   };
   const Change changes[] = {
-      {"FlatStyle", button, [&] { button->SetFlatStyle(tk::bfsStandard); }},
+      {"FlatStyle", button, [&] { button->SetFlatStyle(tk::ButtonStyle::Standard); }},
       {"FillColor of the box", box, [&] { box->SetFillColor(tk::Rgb(0, 0, 128)); }},
       {"OutlineColor", box, [&] { box->SetOutlineColor(tk::clWhite); }},
       {"Font", edit, [&] { edit->SetFont({"Comic Sans MS", 15, true}); }},
@@ -72,9 +72,9 @@ TEST(Invalidation, EveryLookSetterRedrawsItsControl) {
     EXPECT_TRUE(form.Paint().empty()) << "the same value again draws nothing";
   }
   // The text in the new font matches a display that had the font from the start.
-  const tk::TBitmap changed = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap changed = tk::ToBitmap(form.Framebuffer());
   TestForm fresh;
-  auto* same = fresh.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{60, 10, 97, 22});
+  auto* same = fresh.Add<tk::Edit>(nullptr, tk::Rect{60, 10, 97, 22});
   same->SetFont({"Comic Sans MS", 15, true});
   same->SetFontColor(tk::clWhite);
   same->SetFillColor(tk::Rgb(0, 0, 128));
@@ -86,8 +86,8 @@ TEST(Invalidation, EveryLookSetterRedrawsItsControl) {
 
 TEST(Invalidation, ARedrawMatchesAFullRepaint) {
   TestForm form;
-  auto* a = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
-  auto* b = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{40, 30, 32, 32});
+  auto* a = form.Add<tk::SpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  auto* b = form.Add<tk::SpeedButton>(nullptr, tk::Rect{40, 30, 32, 32});
   a->SetGlyph(FramedGlyph(32, 32, tk::clRed));
   b->SetGlyph(FramedGlyph(32, 32, tk::clWhite));
   form.Paint();
@@ -98,7 +98,7 @@ TEST(Invalidation, ARedrawMatchesAFullRepaint) {
     if (step == 11) a->SetVisible(false);
     form.Paint();
   }
-  const tk::TBitmap partial = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap partial = tk::ToBitmap(form.Framebuffer());
   form.InvalidateAll();
   form.Paint();
   EXPECT_TRUE(partial == tk::ToBitmap(form.Framebuffer()));
@@ -108,10 +108,10 @@ TEST(Invalidation, ARedrawMatchesAFullRepaint) {
 // there; given back, the frame is the form's own again and the lent memory is left alone.
 TEST(Framebuffer, PaintsIntoLentMemoryAndTakesTheFrameBackWhenItIsReturned) {
   TestForm form;
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
   button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
   form.Paint();
-  const tk::TBitmap before = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap before = tk::ToBitmap(form.Framebuffer());
   constexpr int kStride = 208;
   constexpr tk::Color kUnused = 0x00ABCDEF;
   std::vector<tk::Color> lent(static_cast<std::size_t>(kStride) * 150, kUnused);
@@ -126,7 +126,7 @@ TEST(Framebuffer, PaintsIntoLentMemoryAndTakesTheFrameBackWhenItIsReturned) {
   form.Paint();
   EXPECT_EQ(lent[static_cast<std::size_t>(30) * kStride + 110], tk::clRed) << "painted into the lent memory";
   EXPECT_EQ(lent[static_cast<std::size_t>(30) * kStride + 204], kUnused) << "nothing past the row's width";
-  const tk::TBitmap moved = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap moved = tk::ToBitmap(form.Framebuffer());
 
   form.ReturnFramebuffer();
   EXPECT_FALSE(form.FramebufferLent());
@@ -144,20 +144,20 @@ TEST(Framebuffer, PaintsIntoLentMemoryAndTakesTheFrameBackWhenItIsReturned) {
 class FocusTest : public ::testing::Test {
  protected:
   FocusTest() {
-    second = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 60, 97, 22});
+    second = form.Add<tk::Edit>(nullptr, tk::Rect{10, 60, 97, 22});
     second->TabOrder = 1;
-    first = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 10, 97, 22});
+    first = form.Add<tk::Edit>(nullptr, tk::Rect{10, 10, 97, 22});
     first->TabOrder = 0;
     form.Paint();
   }
-  bool CaretVisibleIn(tk::TPDJXPEdit* edit) {
+  bool CaretVisibleIn(tk::Edit* edit) {
     form.Paint();
     const tk::Rect c = *edit->CaretRect();
     return form.Framebuffer().At(c.left, c.top + c.height / 2) == tk::clWhite;
   }
   TestForm form;
-  tk::TPDJXPEdit* first;
-  tk::TPDJXPEdit* second;
+  tk::Edit* first;
+  tk::Edit* second;
 };
 
 TEST_F(FocusTest, FirstActivationFocusesTheFirstDisplayWithABlinkingCaret) {
@@ -165,9 +165,9 @@ TEST_F(FocusTest, FirstActivationFocusesTheFirstDisplayWithABlinkingCaret) {
   form.SetActive(true);
   EXPECT_EQ(form.Focused(), first);
   EXPECT_TRUE(CaretVisibleIn(first));
-  form.AdvanceBy(Ms(tk::TForm::kCaretBlinkMs));
+  form.AdvanceBy(Ms(tk::Form::kCaretBlinkMs));
   EXPECT_FALSE(CaretVisibleIn(first));
-  form.AdvanceBy(Ms(tk::TForm::kCaretBlinkMs));
+  form.AdvanceBy(Ms(tk::Form::kCaretBlinkMs));
   EXPECT_TRUE(CaretVisibleIn(first));
   form.SetActive(false);
   EXPECT_FALSE(CaretVisibleIn(first));
@@ -194,21 +194,21 @@ TEST_F(FocusTest, TabWalksTheDisplaysAndTypingChangesNothing) {
 class HintAndCursorTest : public ::testing::Test {
  protected:
   HintAndCursorTest() {
-    start = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{140, 100, 48, 48});
+    start = form.Add<tk::SpeedButton>(nullptr, tk::Rect{140, 100, 48, 48});
     start->Hint = "Старт";
     start->ShowHint = true;
     start->SetCursor(tk::crHandPoint);
-    plain = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+    plain = form.Add<tk::SpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
     form.Paint();
   }
   TestForm form;
-  tk::THIGSpeedButton* start;
-  tk::THIGSpeedButton* plain;
+  tk::SpeedButton* start;
+  tk::SpeedButton* plain;
 };
 
 TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
   form.MouseMove({150, 120});
-  form.AdvanceBy(Ms(tk::TForm::kHintPauseMs) - 1);
+  form.AdvanceBy(Ms(tk::Form::kHintPauseMs) - 1);
   EXPECT_FALSE(form.HintShown());
   EXPECT_TRUE(form.tooltip.shown.empty());
   form.AdvanceBy(1);
@@ -225,7 +225,7 @@ TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
   form.Paint();
   EXPECT_NE(form.Framebuffer().At(at.x + 1, std::min(at.y + 1, form.ClientHeight() - 1)), tk::clInfoBk)
       << "nothing of it is drawn into the game's own picture";
-  form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
+  form.AdvanceBy(Ms(tk::Form::kHintHidePauseMs));
   EXPECT_FALSE(form.HintShown());
   EXPECT_FALSE(form.tooltip.up);
   form.AdvanceBy(Ms(5000));
@@ -235,10 +235,10 @@ TEST_F(HintAndCursorTest, TooltipComesAfterThePauseBelowThePointerAndGoesAway) {
 
 TEST_F(HintAndCursorTest, WithoutTooltipWindowsTheFormDrawsTheTooltipInsideItsClientArea) {
   form.tooltip.own_window = false;
-  const tk::TBitmap before = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap before = tk::ToBitmap(form.Framebuffer());
   // Near the bottom right corner: there is no room below the pointer or to its right.
   form.MouseMove({180, 140});
-  form.AdvanceBy(Ms(tk::TForm::kHintPauseMs));
+  form.AdvanceBy(Ms(tk::Form::kHintPauseMs));
   ASSERT_TRUE(form.HintShown());
   EXPECT_TRUE(form.tooltip.shown.empty()) << "nothing is handed to a window that is not there";
   form.Paint();
@@ -254,7 +254,7 @@ TEST_F(HintAndCursorTest, WithoutTooltipWindowsTheFormDrawsTheTooltipInsideItsCl
   EXPECT_LT(bottom, 140) << "above the pointer, as there is no room below it";
   EXPECT_LT(right, form.ClientWidth() - 1) << "its black outline stays inside the client area";
   EXPECT_GT(right - left, 10) << "wide enough for its text";
-  form.AdvanceBy(Ms(tk::TForm::kHintHidePauseMs));
+  form.AdvanceBy(Ms(tk::Form::kHintHidePauseMs));
   EXPECT_FALSE(form.HintShown());
   form.Paint();
   EXPECT_EQ(tk::ToBitmap(form.Framebuffer()), before) << "gone without a trace";

@@ -7,9 +7,9 @@
 namespace {
 
 // 32x32 art: a red square on the left half, a blue one on the right, the top row clear.
-tk::TIcon Art() {
-  tk::TIcon art;
-  art.image = tk::TBitmap(32, 32);
+tk::IconArt Art() {
+  tk::IconArt art;
+  art.image = tk::Bitmap(32, 32);
   art.transparent.assign(32 * 32, 0);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -22,7 +22,7 @@ tk::TIcon Art() {
 std::uint32_t At(const tk::ArgbImage& im, int x, int y) { return im.argb[static_cast<size_t>(y) * im.size + x]; }
 
 TEST(IconSizes, EverySizeIsSquareAndWholeFactorsRepeatEachPixel) {
-  const tk::TIcon art = Art();
+  const tk::IconArt art = Art();
   for (int size : tk::kDesktopIconSizes) {
     const tk::ArgbImage im = tk::IconAtSize(art, size);
     ASSERT_EQ(im.size, size);
@@ -40,7 +40,7 @@ TEST(IconSizes, EverySizeIsSquareAndWholeFactorsRepeatEachPixel) {
 }
 
 TEST(IconSizes, HalfSizeAveragesEachBlockAndInBetweenSizesAreCentred) {
-  const tk::TIcon art = Art();
+  const tk::IconArt art = Art();
   const tk::ArgbImage half = tk::IconAtSize(art, 16);
   // The top row of blocks is half clear: half opaque, of the opaque pixels' colour.
   EXPECT_EQ(At(half, 0, 0), 0x80C80000u);

@@ -22,10 +22,10 @@ class LooksTest : public ::testing::Test {
 };
 
 TEST_F(LooksTest, GlyphIsCentredWithItsBottomLeftColourTransparentEverywhere) {
-  auto* beneath = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+  auto* beneath = form.Add<tk::SpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
   beneath->SetGlyph(FramedGlyph(32, 32, Rgb(0, 0, 255)));
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
-  tk::TBitmap glyph(16, 16, Rgb(0, 255, 0));
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{10, 10, 32, 32});
+  tk::Bitmap glyph(16, 16, Rgb(0, 255, 0));
   glyph.At(0, 15) = Rgb(9, 9, 9);  // the key colour, also used inside the picture
   glyph.At(5, 5) = Rgb(9, 9, 9);
   button->SetGlyph(glyph);
@@ -36,7 +36,7 @@ TEST_F(LooksTest, GlyphIsCentredWithItsBottomLeftColourTransparentEverywhere) {
 }
 
 TEST_F(LooksTest, PressedPictureMovesOneRightAndDownOnlyWhileThePointerIsInside) {
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{20, 20, 32, 32});
   button->SetGlyph(FramedGlyph(32, 32, tk::clRed));
   EXPECT_EQ(At(21, 21), tk::clRed);
   form.MouseDown(MouseButton::Left, {30, 30});
@@ -53,10 +53,10 @@ TEST_F(LooksTest, PressedPictureMovesOneRightAndDownOnlyWhileThePointerIsInside)
 }
 
 TEST_F(LooksTest, DisabledLookIsAFlatSilhouetteLitAlongItsUpperLeftEdges) {
-  auto* beneath = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{0, 0, 8, 8});
+  auto* beneath = form.Add<tk::SpeedButton>(nullptr, tk::Rect{0, 0, 8, 8});
   beneath->SetGlyph(FramedGlyph(8, 8, Rgb(0, 0, 255)));
-  auto* button = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{0, 0, 8, 8});
-  tk::TBitmap glyph(8, 8, clBlack);
+  auto* button = form.Add<tk::SpeedButton>(nullptr, tk::Rect{0, 0, 8, 8});
+  tk::Bitmap glyph(8, 8, clBlack);
   for (int y = 2; y < 6; ++y)
     for (int x = 2; x < 6; ++x) glyph.At(x, y) = Rgb(200, 30, 30);
   glyph.At(4, 4) = clBlack;  // a hole: (5,5) below-right of it is lit too
@@ -84,10 +84,10 @@ struct Frame {
 };
 
 TEST_F(LooksTest, FlatStripFramesRaisedUnderThePointerSunkenWhilePressedInside) {
-  auto* picture = form.Add<tk::TImage>(nullptr, tk::Rect{0, 0, 200, 150});
-  picture->SetPicture(tk::TBitmap(200, 150, Rgb(50, 60, 70)));
-  auto* strip = form.Add<tk::THIGSpeedButton>(nullptr, tk::Rect{8, 40, 100, 30});
-  strip->SetFlatStyle(tk::bfsStandard);
+  auto* picture = form.Add<tk::Image>(nullptr, tk::Rect{0, 0, 200, 150});
+  picture->SetPicture(tk::Bitmap(200, 150, Rgb(50, 60, 70)));
+  auto* strip = form.Add<tk::SpeedButton>(nullptr, tk::Rect{8, 40, 100, 30});
+  strip->SetFlatStyle(tk::ButtonStyle::Standard);
   const Color bg = Rgb(50, 60, 70);
   auto frame = [&] {
     form.Paint();
@@ -115,9 +115,9 @@ TEST_F(LooksTest, FlatStripFramesRaisedUnderThePointerSunkenWhilePressedInside) 
 }
 
 TEST_F(LooksTest, GroupBoxFillsBlackWithASilverRoundedOutline) {
-  auto* picture = form.Add<tk::TImage>(nullptr, tk::Rect{0, 0, 200, 150});
-  picture->SetPicture(tk::TBitmap(200, 150, Rgb(50, 60, 70)));
-  form.Add<tk::TPDJXPGroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
+  auto* picture = form.Add<tk::Image>(nullptr, tk::Rect{0, 0, 200, 150});
+  picture->SetPicture(tk::Bitmap(200, 150, Rgb(50, 60, 70)));
+  form.Add<tk::GroupBox>(nullptr, tk::Rect{0, 100, 200, 49});
   form.Paint();
   const tk::ConstPixelView fb = form.Framebuffer();
   const int top = 105, bottom = 146, left = 2, right = 197;
@@ -137,7 +137,7 @@ TEST_F(LooksTest, GroupBoxFillsBlackWithASilverRoundedOutline) {
 }
 
 TEST_F(LooksTest, DisplayHasTwoRingsABlackInsideAndRedTextFromTheLeft) {
-  auto* edit = form.Add<tk::TPDJXPEdit>(nullptr, tk::Rect{10, 10, 97, 22});
+  auto* edit = form.Add<tk::Edit>(nullptr, tk::Rect{10, 10, 97, 22});
   edit->SetText("Время :  49");
   form.Paint();
   const tk::ConstPixelView fb = form.Framebuffer();
@@ -164,8 +164,8 @@ TEST_F(LooksTest, DisplayHasTwoRingsABlackInsideAndRedTextFromTheLeft) {
 }
 
 TEST_F(LooksTest, PictureShowsAtNaturalSizeAndLeavesTheRestUndrawn) {
-  auto* image = form.Add<tk::TImage>(nullptr, tk::Rect{0, 0, 120, 90});
-  image->SetPicture(tk::TBitmap(115, 83, Rgb(1, 2, 3)));
+  auto* image = form.Add<tk::Image>(nullptr, tk::Rect{0, 0, 120, 90});
+  image->SetPicture(tk::Bitmap(115, 83, Rgb(1, 2, 3)));
   form.BackgroundColor = Rgb(0, 0, 0);
   EXPECT_EQ(At(114, 82), Rgb(1, 2, 3));
   EXPECT_EQ(At(115, 10), clBlack);  // the 5-pixel band at the right

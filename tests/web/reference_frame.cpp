@@ -3,7 +3,7 @@
 //   web_reference_frame OUT.ppm
 #include <cstdio>
 
-#include "game/form1.h"
+#include "game/kavix_form.h"
 #include "tests/support/fonts.h"
 #include "tests/support/null_ports.h"
 
@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   kavix_test::NullTooltip tooltip;
   // No marker file, so the standard cursors, as on the served page.
   kavix_test::NullFiles files;
-  TForm1 form(TForm1Ports{kavix_test::Fonts(), cursors, tooltip, sound, shell, files, "/", 1});
+  KavixForm form(KavixPorts{kavix_test::Fonts(), cursors, tooltip, sound, shell, files, "/", 1});
   form.InvalidateAll();
   form.Paint();
-  const tk::TBitmap frame = tk::ToBitmap(form.Framebuffer());
+  const tk::Bitmap frame = tk::ToBitmap(form.Framebuffer());
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
   std::fprintf(out, "P6\n%d %d\n255\n", frame.width, frame.height);

@@ -28,7 +28,7 @@ int main() {
   Report("START", assets::LoadBitmapResource("START"));
   Report("TITLE", assets::LoadJpegResource("TITLE"));
   const auto icon = assets::LoadIconResource("MAINICON");
-  Report("MAINICON", icon ? std::optional<tk::TBitmap>(icon->image) : std::nullopt);
+  Report("MAINICON", icon ? std::optional<tk::Bitmap>(icon->image) : std::nullopt);
   Report("ASS", assets::LoadCursorResource("ASS"));
   return 0;
 }

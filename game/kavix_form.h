@@ -1,4 +1,4 @@
-// TForm1: the playfield window with its 23 controls and 25 clocks, the game state and
+// KavixForm: the playfield window with its 23 controls and 25 clocks, the game state and
 // every handler of the game.
 #pragma once
 
@@ -14,7 +14,7 @@
 #include "toolkit/timer.h"
 
 // What the window needs from outside.
-struct TForm1Ports {
+struct KavixPorts {
   tk::FontEngine& fonts;
   tk::CursorPort& cursors;
   tk::TooltipPort& tooltip;
@@ -25,13 +25,13 @@ struct TForm1Ports {
   std::uint64_t seed;      // for the form's random generator
 };
 
-class TForm1 : public tk::TForm {
+class KavixForm : public tk::Form {
  public:
   static constexpr int kClientWidth = 585;
   static constexpr int kClientHeight = 503;
 
   // Builds the controls and clocks from the layout tables, then runs FormCreate.
-  explicit TForm1(const TForm1Ports& ports);
+  explicit KavixForm(const KavixPorts& ports);
 
   // Game state.
   std::int32_t HitCount = 0;
@@ -39,56 +39,56 @@ class TForm1 : public tk::TForm {
   std::int32_t Speed = 0;
 
   // Controls, in the order they are created.
-  tk::THIGSpeedButton* HIGSpeedButton1 = nullptr;  // targets 1 to 12
-  tk::THIGSpeedButton* HIGSpeedButton2 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton3 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton4 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton5 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton6 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton7 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton8 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton9 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton10 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton11 = nullptr;
-  tk::THIGSpeedButton* HIGSpeedButton12 = nullptr;
-  tk::TImage* Image1 = nullptr;                     // title picture
-  tk::THIGSpeedButton* HIGSpeedButton19 = nullptr;  // credit strip
-  tk::TPDJXPGroupBox* PDJXPGroupBox1 = nullptr;     // status bar
-  tk::THIGSpeedButton* HIGSpeedButton13 = nullptr;  // Start
-  tk::THIGSpeedButton* HIGSpeedButton14 = nullptr;  // badge for 10 hits
-  tk::THIGSpeedButton* HIGSpeedButton15 = nullptr;  // 20
-  tk::THIGSpeedButton* HIGSpeedButton16 = nullptr;  // 40
-  tk::THIGSpeedButton* HIGSpeedButton17 = nullptr;  // 50
-  tk::THIGSpeedButton* HIGSpeedButton18 = nullptr;  // 30
-  tk::TPDJXPEdit* PDJXPEdit1 = nullptr;             // hits display
-  tk::TPDJXPEdit* PDJXPEdit2 = nullptr;             // time display
+  tk::SpeedButton* HIGSpeedButton1 = nullptr;  // targets 1 to 12
+  tk::SpeedButton* HIGSpeedButton2 = nullptr;
+  tk::SpeedButton* HIGSpeedButton3 = nullptr;
+  tk::SpeedButton* HIGSpeedButton4 = nullptr;
+  tk::SpeedButton* HIGSpeedButton5 = nullptr;
+  tk::SpeedButton* HIGSpeedButton6 = nullptr;
+  tk::SpeedButton* HIGSpeedButton7 = nullptr;
+  tk::SpeedButton* HIGSpeedButton8 = nullptr;
+  tk::SpeedButton* HIGSpeedButton9 = nullptr;
+  tk::SpeedButton* HIGSpeedButton10 = nullptr;
+  tk::SpeedButton* HIGSpeedButton11 = nullptr;
+  tk::SpeedButton* HIGSpeedButton12 = nullptr;
+  tk::Image* Image1 = nullptr;                     // title picture
+  tk::SpeedButton* HIGSpeedButton19 = nullptr;  // credit strip
+  tk::GroupBox* PDJXPGroupBox1 = nullptr;     // status bar
+  tk::SpeedButton* HIGSpeedButton13 = nullptr;  // Start
+  tk::SpeedButton* HIGSpeedButton14 = nullptr;  // badge for 10 hits
+  tk::SpeedButton* HIGSpeedButton15 = nullptr;  // 20
+  tk::SpeedButton* HIGSpeedButton16 = nullptr;  // 40
+  tk::SpeedButton* HIGSpeedButton17 = nullptr;  // 50
+  tk::SpeedButton* HIGSpeedButton18 = nullptr;  // 30
+  tk::Edit* PDJXPEdit1 = nullptr;             // hits display
+  tk::Edit* PDJXPEdit2 = nullptr;             // time display
 
   // Clocks.
-  tk::TTimer* Timer1 = nullptr;  // rise clocks of targets 1 to 12
-  tk::TTimer* Timer2 = nullptr;
-  tk::TTimer* Timer3 = nullptr;
-  tk::TTimer* Timer4 = nullptr;
-  tk::TTimer* Timer5 = nullptr;
-  tk::TTimer* Timer6 = nullptr;
-  tk::TTimer* Timer7 = nullptr;
-  tk::TTimer* Timer8 = nullptr;
-  tk::TTimer* Timer9 = nullptr;
-  tk::TTimer* Timer10 = nullptr;
-  tk::TTimer* Timer11 = nullptr;
-  tk::TTimer* Timer12 = nullptr;
-  tk::TTimer* Timer13 = nullptr;  // countdown
-  tk::TTimer* Timer14 = nullptr;  // award watch
-  tk::TTimer* Timer15 = nullptr;  // drift clocks of targets 1 to 5
-  tk::TTimer* Timer16 = nullptr;
-  tk::TTimer* Timer17 = nullptr;
-  tk::TTimer* Timer18 = nullptr;
-  tk::TTimer* Timer19 = nullptr;
-  tk::TTimer* Timer20 = nullptr;  // drift clocks of targets 8 to 12
-  tk::TTimer* Timer21 = nullptr;
-  tk::TTimer* Timer22 = nullptr;
-  tk::TTimer* Timer23 = nullptr;
-  tk::TTimer* Timer24 = nullptr;
-  tk::TTimer* Timer25 = nullptr;  // speed-up
+  tk::Timer* Timer1 = nullptr;  // rise clocks of targets 1 to 12
+  tk::Timer* Timer2 = nullptr;
+  tk::Timer* Timer3 = nullptr;
+  tk::Timer* Timer4 = nullptr;
+  tk::Timer* Timer5 = nullptr;
+  tk::Timer* Timer6 = nullptr;
+  tk::Timer* Timer7 = nullptr;
+  tk::Timer* Timer8 = nullptr;
+  tk::Timer* Timer9 = nullptr;
+  tk::Timer* Timer10 = nullptr;
+  tk::Timer* Timer11 = nullptr;
+  tk::Timer* Timer12 = nullptr;
+  tk::Timer* Timer13 = nullptr;  // countdown
+  tk::Timer* Timer14 = nullptr;  // award watch
+  tk::Timer* Timer15 = nullptr;  // drift clocks of targets 1 to 5
+  tk::Timer* Timer16 = nullptr;
+  tk::Timer* Timer17 = nullptr;
+  tk::Timer* Timer18 = nullptr;
+  tk::Timer* Timer19 = nullptr;
+  tk::Timer* Timer20 = nullptr;  // drift clocks of targets 8 to 12
+  tk::Timer* Timer21 = nullptr;
+  tk::Timer* Timer22 = nullptr;
+  tk::Timer* Timer23 = nullptr;
+  tk::Timer* Timer24 = nullptr;
+  tk::Timer* Timer25 = nullptr;  // speed-up
 
   // Start-up and the credit strip (startup.cpp).
   void FormCreate();
