@@ -1,6 +1,4 @@
-// The program's entry: SDL, the ports, Form1 (its FormCreate runs as it is built), the
-// window, and the message loop until the window is closed.
-#include <chrono>
+// The program's entry on Linux: the command line's answers, then the game on SDL's desktop.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -8,20 +6,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/play.h"
 #include "assets/resources.h"
-
 #include "game/credits.h"
-#include "game/kavix_form.h"
-#include "platform/disk_files.h"
-#include "platform/executable_folder.h"
-#include "platform/sdl/event_loop.h"
-#include "platform/sdl/sdl_sound.h"
-#include "platform/sdl/sdl_cursors.h"
-#include "platform/sdl/sdl_session.h"
-#include "platform/sdl/sdl_shell.h"
-#include "platform/sdl/sdl_tooltip.h"
-#include "platform/sdl/ttf_font_engine.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/sdl_desktop.h"
 
 namespace {
 
@@ -39,6 +27,9 @@ std::string GameVersion() {
 void TraceBeat(tk::Beat beat, std::int64_t monotonic_ns) {
   std::printf("%lld %lld\n", static_cast<long long>(beat), static_cast<long long>(monotonic_ns));
 }
+constexpr platform::BeatTrace kTrace = TraceBeat;
+#else
+constexpr platform::BeatTrace kTrace = nullptr;
 #endif
 
 }  // namespace
@@ -49,36 +40,6 @@ int main(int argc, char** argv) {
     std::fputs(answer->c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-
-  // The only failure the game reports: without a display there can be no window.
-  platform::SdlSession sdl(kApplicationTitle);
-  if (!sdl.VideoUp()) {
-    std::fprintf(stderr, "%s\n", platform::NoDisplayMessage(sdl.VideoError()).c_str());
-    return 1;
-  }
-
-  // FormCreate may install the hand cursor and plays the start-up sound, so the ports
-  // must be ready before the form is built.
-  platform::SdlSound sound;
-  platform::SdlCursors cursors;
-  platform::SdlShell shell;
-  platform::DiskFiles files;
-  platform::TtfFontEngine fonts;
-  platform::SdlTooltip tooltip(fonts);
-  const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, platform::ExecutableFolder(), seed});
-
-  platform::Window window(form, kApplicationTitle);
-  if (!window.Ok()) {
-    std::fprintf(stderr, "kavix: cannot open the window: %s\n", window.Error().c_str());
-    return 1;
-  }
-  cursors.SetScale(window.Scale().UnitScale());
-  tooltip.Attach(window.Handle(), form.Font, window.Scale().UnitScale());
-  window.Show();
-#ifdef KAVIX_BEAT_TRACE
-  return platform::Run(form, window, TraceBeat);
-#else
-  return platform::Run(form, window);
-#endif
+  platform::SdlDesktop desktop(kApplicationTitle, kTrace);
+  return app::Play(desktop);
 }

@@ -1,4 +1,4 @@
-// Real time onto beats: whole milliseconds since the loop began, 64 beats to the second.
+// Real time onto beats: nanoseconds since the loop began, 64 beats to the second.
 #include "platform/beat_time.h"
 
 #include <algorithm>
@@ -6,16 +6,20 @@
 
 namespace platform {
 
-tk::Beat BeatAt(tk::Beat origin, std::int64_t elapsed_ms) {
-  return origin + std::max<std::int64_t>(elapsed_ms, 0) * tk::kBeatsPerSecond / 1000;
+tk::Beat BeatAt(tk::Beat origin, std::int64_t elapsed_ns) {
+  return origin + std::max<std::int64_t>(elapsed_ns, 0) / kNsPerBeat;
 }
 
-int WaitTimeoutMs(tk::Beat origin, std::optional<tk::Beat> due, std::int64_t elapsed_ms) {
-  if (!due) return kWaitForever;
-  if (*due <= origin) return 0;
-  // BeatToMs rounds up: the first whole millisecond at which the beat has begun.
-  const std::int64_t wait = tk::BeatToMs(*due - origin) - elapsed_ms;
-  return static_cast<int>(std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max()));
+std::int64_t BeatStartNs(tk::Beat origin, tk::Beat beat) {
+  return beat <= origin ? 0 : (beat - origin) * kNsPerBeat;
+}
+
+int WaitTimeoutMs(std::optional<std::int64_t> deadline_ns, std::int64_t now_ns) {
+  if (!deadline_ns) return kWaitForever;
+  constexpr std::int64_t kNsPerMs = 1'000'000;
+  const std::int64_t ahead = std::max<std::int64_t>(*deadline_ns - now_ns, 0);
+  const std::int64_t wait = ahead / kNsPerMs + (ahead % kNsPerMs != 0 ? 1 : 0);
+  return static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max()));
 }
 
 }  // namespace platform

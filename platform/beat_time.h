@@ -1,4 +1,4 @@
-// Real time onto the toolkit's beats, and how long the loop may sleep until the next one.
+// Real time onto the toolkit's beats, and how long a sleep until the next one may last.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +8,23 @@
 
 namespace platform {
 
-// The beat reached elapsed_ms after the loop began at beat origin: beat b starts at
-// b * 15.625 ms, so a beat counts only once it has fully begun.
-tk::Beat BeatAt(tk::Beat origin, std::int64_t elapsed_ms);
+// A beat lasts 15.625 ms: exactly this many nanoseconds.
+constexpr std::int64_t kNsPerBeat = 1'000'000'000 / tk::kBeatsPerSecond;
+
+// The beat reached elapsed_ns after the loop began at beat origin: a beat counts only
+// once it has fully begun.
+tk::Beat BeatAt(tk::Beat origin, std::int64_t elapsed_ns);
+
+// How long after the loop began at beat origin the given beat begins (0 for the origin
+// and any beat before it).
+std::int64_t BeatStartNs(tk::Beat origin, tk::Beat beat);
 
 // Nothing is due: sleep until input comes.
 constexpr int kWaitForever = -1;
 
-// Milliseconds from elapsed_ms until beat due has begun, rounded up so that waking after
-// them never finds the beat still ahead (that would spin); 0 when it is already due.
-int WaitTimeoutMs(tk::Beat origin, std::optional<tk::Beat> due, std::int64_t elapsed_ms);
+// Whole milliseconds from now_ns until deadline_ns, rounded up so that waking after them
+// never finds the deadline still ahead (that would spin); 0 once it has passed, and
+// kWaitForever with no deadline. For desktops whose sleep counts in milliseconds.
+int WaitTimeoutMs(std::optional<std::int64_t> deadline_ns, std::int64_t now_ns);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/beat_loop.h"
 #include "platform/sdl/presenter.h"
 #include "toolkit/form.h"
 
@@ -24,7 +25,7 @@ struct WindowScale {
   int UnitScale() const;
 };
 
-class Window {
+class Window : public GameWindow {
  public:
   // A fixed-size window with the form's client size times the scale factor, caption and
   // icon, not yet shown. Ok() is false when it cannot be made or shown. The application
@@ -32,12 +33,12 @@ class Window {
   // none is given). Where the way of presenting shows memory the form can paint into,
   // the form paints there until the window goes; the form must outlive the window.
   explicit Window(tk::Form& form, const std::string& application_title = {});
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   bool Ok() const { return window_ != nullptr && presenter_ != nullptr; }
-  const std::string& Error() const { return error_; }
+  std::string Error() const override { return error_; }
   SDL_Window* Handle() const { return window_; }
   const WindowScale& Scale() const { return scale_; }
 
@@ -48,7 +49,7 @@ class Window {
   void SettlePosition();
   // Paints what the form has marked and shows only those rectangles. False when nothing
   // could be shown; Error() says why.
-  bool Present(tk::Form& form);
+  bool Present(tk::Form& form) override;
 
  private:
   SDL_Window* window_ = nullptr;

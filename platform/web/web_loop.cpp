@@ -1,16 +1,16 @@
 // The page's loop and the translation of the canvas's events into toolkit input. The
-// JS side (kavix_web.js) calls the kavix_* entries below; each runs one batch: the
-// unseen ticks slept through, the input, the beat's due ticks, then the drawing of what
-// changed.
+// JS side (kavix_web.js) calls the kavix_* entries below; each is one wake of the shared
+// beat loop (platform/beat_loop.h), and a deadline-corrected timer brings the beats.
 #include "platform/web/web_loop.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "platform/beat_loop.h"
 #include "platform/beat_time.h"
 #include "platform/web/canvas_present.h"
 #include "platform/web/web_bridge.h"
@@ -18,26 +18,43 @@
 namespace platform {
 namespace {
 
-struct Loop {
-  tk::Form* form = nullptr;
-  WebTooltip* tooltip = nullptr;
+// The page's clock: milliseconds since it loaded, with fractions.
+class PageClock : public BeatClock {
+ public:
+  std::int64_t NowNs() override { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
+};
+
+// The canvas as the loop's window: the frame, then the tooltip where the pointer is.
+class CanvasWindow : public GameWindow {
+ public:
+  explicit CanvasWindow(WebTooltip& tooltip) : tooltip_(tooltip) {}
+  bool Present(tk::Form& form) override {
+    presenter.Present(form);
+    tooltip_.Follow(form, pointer_in, pointer, buttons_held > 0);
+    return true;
+  }
+  std::string Error() const override { return std::string(); }
+
+  CanvasPresenter presenter;
   bool pointer_in = false;
   tk::Point pointer;
-  tk::Beat origin = 0;
-  double start_ms = 0;
-  long timer = 0;  // the pending beat timer, 0 when none
-  std::optional<tk::Beat> planned;  // the beat the page went to sleep for
   int buttons_held = 0;
-  CanvasPresenter presenter;
+
+ private:
+  WebTooltip& tooltip_;
+};
+
+struct Loop {
+  tk::Form* form = nullptr;
+  std::unique_ptr<CanvasWindow> window;
+  PageClock clock;
+  std::unique_ptr<BeatLoop> beats;
+  long timer = 0;  // the pending beat timer, 0 when none
 };
 
 Loop& TheLoop() {
   static Loop loop;
   return loop;
-}
-
-std::int64_t ElapsedMs(const Loop& loop) {
-  return static_cast<std::int64_t>(std::floor(emscripten_get_now() - loop.start_ms));
 }
 
 void OnBeatTimer(void*);
@@ -48,35 +65,26 @@ void OnBeatTimer(void*);
 void Reschedule(Loop& loop) {
   if (loop.timer != 0) emscripten_clear_timeout(loop.timer);
   loop.timer = 0;
-  loop.planned = loop.form->NextWake();
-  const int wait = WaitTimeoutMs(loop.origin, loop.planned, ElapsedMs(loop));
+  const int wait = WaitTimeoutMs(loop.beats->PlanWake(), loop.clock.NowNs());
   if (wait == kWaitForever) return;  // nothing due: input alone wakes the game
   loop.timer = emscripten_set_timeout(OnBeatTimer, wait, nullptr);
 }
 
-// A batch begins: the beat it belongs to, after the unseen ticks slept through before it
-// have run as if woken for. Beyond the planned wake it was a stall (a throttled
-// background tab): those ticks come once, at the beat's Tick, and the game slows as a
-// stalled process does.
-tk::Beat Begin() {
+// One wake: the beat it belongs to, the input (if any), the beat's ticks, the frame, the
+// next wake. A wake beyond the planned one was a stall (a throttled background tab):
+// those ticks come once, and the game slows as a stalled process does.
+template <typename Input>
+void Wake(Input&& input) {
   Loop& loop = TheLoop();
-  const tk::Beat beat = BeatAt(loop.origin, ElapsedMs(loop));
-  loop.form->CatchUp(beat, loop.planned);
-  return beat;
-}
-
-// The batch ends: the beat's due ticks, the frame, the tooltip, the next wake.
-void Settle(tk::Beat beat) {
-  Loop& loop = TheLoop();
-  loop.form->Tick(beat);
-  loop.presenter.Present(*loop.form);
-  loop.tooltip->Follow(*loop.form, loop.pointer_in, loop.pointer, loop.buttons_held > 0);
+  const tk::Beat beat = loop.beats->BeginWake();
+  input(loop);
+  loop.beats->EndWake(beat);
   Reschedule(loop);
 }
 
 void OnBeatTimer(void*) {
   TheLoop().timer = 0;
-  Settle(Begin());
+  Wake([](Loop&) {});
 }
 
 std::optional<tk::MouseButton> ToolkitButton(int dom_button) {
@@ -89,11 +97,11 @@ std::optional<tk::MouseButton> ToolkitButton(int dom_button) {
 }
 
 // A pointer event's point in the playfield; it is also where the pointer now is.
-tk::Point Playfield(double css_x, double css_y) {
-  Loop& loop = TheLoop();
-  loop.pointer = loop.presenter.ToPlayfield(css_x, css_y);
-  loop.pointer_in = tk::Rect{0, 0, loop.form->ClientWidth(), loop.form->ClientHeight()}.Contains(loop.pointer);
-  return loop.pointer;
+tk::Point Playfield(Loop& loop, double css_x, double css_y) {
+  CanvasWindow& w = *loop.window;
+  w.pointer = w.presenter.ToPlayfield(css_x, css_y);
+  w.pointer_in = tk::Rect{0, 0, loop.form->ClientWidth(), loop.form->ClientHeight()}.Contains(w.pointer);
+  return w.pointer;
 }
 
 }  // namespace
@@ -101,13 +109,11 @@ tk::Point Playfield(double css_x, double css_y) {
 void StartLoop(tk::Form& form, WebTooltip& tooltip) {
   Loop& loop = TheLoop();
   loop.form = &form;
-  loop.tooltip = &tooltip;
-  loop.origin = form.Now();
-  loop.start_ms = emscripten_get_now();
-  loop.presenter.Attach(form);
-  form.InvalidateAll();
-  // The clocks the form started count from the loop's first beat.
-  Settle(loop.origin);
+  loop.window = std::make_unique<CanvasWindow>(tooltip);
+  loop.window->presenter.Attach(form);
+  loop.beats = std::make_unique<BeatLoop>(form, *loop.window, loop.clock);
+  loop.beats->Start();
+  Reschedule(loop);
 }
 
 }  // namespace platform
@@ -116,58 +122,48 @@ void StartLoop(tk::Form& form, WebTooltip& tooltip) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_move(double x, double y) {
-  platform::Loop& loop = platform::TheLoop();
-  if (loop.form == nullptr) return;
-  const tk::Beat beat = platform::Begin();
-  loop.form->MouseMove(platform::Playfield(x, y));
-  platform::Settle(beat);
+  if (platform::TheLoop().form == nullptr) return;
+  platform::Wake([&](platform::Loop& loop) { loop.form->MouseMove(platform::Playfield(loop, x, y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_down(int button, double x, double y) {
-  platform::Loop& loop = platform::TheLoop();
   const auto b = platform::ToolkitButton(button);
-  if (loop.form == nullptr || !b) return;
-  const tk::Beat beat = platform::Begin();
-  ++loop.buttons_held;
-  loop.form->MouseDown(*b, platform::Playfield(x, y));
-  platform::Settle(beat);
+  if (platform::TheLoop().form == nullptr || !b) return;
+  platform::Wake([&](platform::Loop& loop) {
+    ++loop.window->buttons_held;
+    loop.form->MouseDown(*b, platform::Playfield(loop, x, y));
+  });
 }
 
 // Comes wherever the pointer is: the page holds the mouse for the canvas while a button
 // is down, as the desktop's capture does.
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_up(int button, double x, double y) {
-  platform::Loop& loop = platform::TheLoop();
   const auto b = platform::ToolkitButton(button);
-  if (loop.form == nullptr || !b || loop.buttons_held == 0) return;  // its press was elsewhere
-  const tk::Beat beat = platform::Begin();
-  loop.form->MouseUp(*b, platform::Playfield(x, y));
-  if (--loop.buttons_held == 0 && !loop.pointer_in) loop.form->MouseLeave();
-  platform::Settle(beat);
+  platform::Loop& held = platform::TheLoop();
+  if (held.form == nullptr || !b || held.window->buttons_held == 0) return;  // its press was elsewhere
+  platform::Wake([&](platform::Loop& loop) {
+    loop.form->MouseUp(*b, platform::Playfield(loop, x, y));
+    if (--loop.window->buttons_held == 0 && !loop.window->pointer_in) loop.form->MouseLeave();
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_pointer_leave() {
-  platform::Loop& loop = platform::TheLoop();
-  if (loop.form == nullptr || loop.buttons_held > 0) return;  // held: the release settles it
-  const tk::Beat beat = platform::Begin();
-  loop.pointer_in = false;
-  loop.form->MouseLeave();
-  platform::Settle(beat);
+  platform::Loop& held = platform::TheLoop();
+  if (held.form == nullptr || held.window->buttons_held > 0) return;  // held: the release settles it
+  platform::Wake([](platform::Loop& loop) {
+    loop.window->pointer_in = false;
+    loop.form->MouseLeave();
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_key_down(int tab, int shift) {
-  platform::Loop& loop = platform::TheLoop();
-  if (loop.form == nullptr) return;
-  const tk::Beat beat = platform::Begin();
-  loop.form->KeyDown(tab != 0 ? tk::Key::Tab : tk::Key::Other, shift != 0);
-  platform::Settle(beat);
+  if (platform::TheLoop().form == nullptr) return;
+  platform::Wake([&](platform::Loop& loop) { loop.form->KeyDown(tab != 0 ? tk::Key::Tab : tk::Key::Other, shift != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kavix_focus(int active) {
-  platform::Loop& loop = platform::TheLoop();
-  if (loop.form == nullptr) return;
-  const tk::Beat beat = platform::Begin();
-  loop.form->SetActive(active != 0);
-  platform::Settle(beat);
+  if (platform::TheLoop().form == nullptr) return;
+  platform::Wake([&](platform::Loop& loop) { loop.form->SetActive(active != 0); });
 }
 
 // The screen as the page sees it (at the start, on another screen, the page zoomed or
@@ -175,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE void kavix_focus(int active) {
 EMSCRIPTEN_KEEPALIVE void kavix_screen(double device_pixel_ratio, double view_width, double view_height) {
   platform::Loop& loop = platform::TheLoop();
   if (loop.form == nullptr) return;
-  loop.presenter.SetScreen(device_pixel_ratio, view_width, view_height);
+  loop.window->presenter.SetScreen(device_pixel_ratio, view_width, view_height);
 }
 
 }  // extern "C"

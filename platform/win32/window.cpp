@@ -134,14 +134,19 @@ void Window::Blit(HDC dc, const tk::Rect& r) {
                 part.width, part.height, first_row, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void Window::Present() {
-  if (hwnd_ == nullptr || !form_.NeedsPaint()) return;
+bool Window::Present(tk::Form&) {
+  if (hwnd_ == nullptr) return false;
+  if (!form_.NeedsPaint()) return true;
   const std::vector<tk::Rect> damage = form_.Paint();
   HDC dc = GetDC(hwnd_);
-  if (dc == nullptr) return;
+  if (dc == nullptr) {
+    error_ = "no device context to draw into";
+    return false;
+  }
   SetStretchBltMode(dc, COLORONCOLOR);  // whole factors, nearest neighbour
   for (const tk::Rect& r : damage) Blit(dc, r);
   ReleaseDC(hwnd_, dc);
+  return true;
 }
 
 void Window::SetScale(int scale) {
@@ -227,7 +232,7 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
       return 1;  // the framebuffer covers every pixel
     case WM_PAINT: {
-      Present();
+      Present(form_);
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(hwnd_, &paint);
       SetStretchBltMode(dc, COLORONCOLOR);

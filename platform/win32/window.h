@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/beat_loop.h"
 #include "toolkit/form.h"
 
 namespace platform {
@@ -15,23 +16,23 @@ namespace platform {
 class Win32Cursors;
 class Win32Tooltip;
 
-class Window {
+class Window : public GameWindow {
  public:
   // A fixed-size window (system menu, minimise, close; no maximise) with the form's client
   // size times the monitor's whole scale factor, caption and icon, not yet shown.
   Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   bool Ok() const { return hwnd_ != nullptr; }
-  const std::string& Error() const { return error_; }
+  std::string Error() const override { return error_; }
   HWND Handle() const { return hwnd_; }
   int Scale() const { return scale_; }
 
   void Show();
   // Paints what the form has marked and copies only those rectangles to the screen.
-  void Present();
+  bool Present(tk::Form& form) override;
   // Whether the window has been closed (WM_DESTROY came).
   bool Closed() const { return closed_; }
   // What runs on each beat while the system's own loop has the thread (a drag of the

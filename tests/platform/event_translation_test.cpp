@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/event_loop.h"
+#include "platform/sdl/sdl_input.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
 #include "toolkit/form.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <string>
 
-#include "platform/sdl/event_loop.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/window.h"
@@ -339,7 +339,8 @@ TEST_F(RealWindow, AWindowUncoveredShowsItsFrameAgain) {
       SDL_PushEvent(&quit);
     }
   });
-  EXPECT_EQ(platform::Run(form, window), 0);
+  platform::SdlWaiter waiter(window);
+  EXPECT_EQ(platform::Run(form, window, waiter), 0);
   EXPECT_EQ(wrong_before, 0);
   EXPECT_GT(wrong_covered, 0) << "covering the window took nothing from it";
   EXPECT_EQ(wrong_after, 0) << "the uncovered part was never drawn again";
@@ -430,7 +431,8 @@ TEST_F(RealWindow, TheLoopHandsInInputTicksTheClockOnTimeAndEndsOnQuit) {
   e.type = SDL_MOUSEBUTTONUP;
   SDL_PushEvent(&e);
 
-  EXPECT_EQ(platform::Run(form, window), 0);
+  platform::SdlWaiter waiter(window);
+  EXPECT_EQ(platform::Run(form, window, waiter), 0);
   EXPECT_EQ(form.patch->releases, 1);
   EXPECT_EQ(ticks, 3);
   // 100 ms is 7 beats: the ticks come on the grid of the timer, never before it.
@@ -477,7 +479,8 @@ TEST_F(RealWindow, ASleepingLoopWakesForInputFromTheServer) {
       pthread_kill(loop_thread, SIGUSR1);
     }
   });
-  EXPECT_EQ(platform::Run(form, window), 0);
+  platform::SdlWaiter waiter(window);
+  EXPECT_EQ(platform::Run(form, window, waiter), 0);
   done = true;
   input.join();
   signal(SIGUSR1, SIG_DFL);

@@ -1,0 +1,45 @@
+// One desktop as the game's entry sees it: its ports, its window and its loop. Each
+// platform has one (sdl/, win32/, web/); app/play.cpp takes any of them from entry to loop.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/font.h"
+#include "toolkit/form.h"
+#include "toolkit/ports.h"
+
+namespace platform {
+
+// The ports of a desktop, ready before the game's form is built.
+struct DesktopPorts {
+  tk::FontEngine& fonts;
+  tk::CursorPort& cursors;
+  tk::TooltipPort& tooltip;
+  tk::SoundOut& sound;
+  tk::Shell& shell;
+  tk::Files& files;
+  std::string exe_folder;  // the executable's folder, UTF-8, with its trailing separator
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // Whether the desktop can serve a window at all (a display to show it on); when it
+  // cannot, Error() says why.
+  virtual bool Up() = 0;
+  virtual DesktopPorts Ports() = 0;
+  // Makes and shows the game's window for the built form. False when it cannot; Error()
+  // says why. The form outlives the window.
+  virtual bool OpenWindow(tk::Form& form) = 0;
+  // Runs the beat loop in the open window: the exit status once the window is closed, or
+  // none when it cannot show its first frame (Error() says why). A desktop whose own
+  // events drive the game (the browser) returns at once with status 0 and RunsOn().
+  virtual std::optional<int> Run(tk::Form& form) = 0;
+  virtual bool RunsOn() const { return false; }
+  virtual std::string Error() const = 0;
+  // Tells the player why the game cannot go on: a line on stderr, a message box.
+  virtual void Tell(const std::string& message) = 0;
+};
+
+}  // namespace platform

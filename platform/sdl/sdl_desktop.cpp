@@ -1,0 +1,58 @@
+// Linux's desktop for the game: SDL's session, the ports over it, the window and the loop.
+#include "platform/sdl/sdl_desktop.h"
+
+#include <cstdio>
+
+#include "platform/executable_folder.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace platform {
+
+SdlDesktop::SdlDesktop(const char* application_title, BeatTrace trace)
+    : application_title_(application_title), trace_(trace), session_(application_title) {}
+
+// The window goes before the ports it uses, and both before SDL.
+SdlDesktop::~SdlDesktop() {
+  window_.reset();
+  ports_.reset();
+}
+
+bool SdlDesktop::Up() {
+  if (!session_.VideoUp()) {
+    error_ = NoDisplayMessage(session_.VideoError());
+    return false;
+  }
+  if (!ports_) ports_ = std::make_unique<OwnPorts>();
+  return true;
+}
+
+DesktopPorts SdlDesktop::Ports() {
+  return DesktopPorts{ports_->fonts, ports_->cursors, ports_->tooltip, ports_->sound, ports_->shell, ports_->files,
+                      ExecutableFolder()};
+}
+
+bool SdlDesktop::OpenWindow(tk::Form& form) {
+  window_ = std::make_unique<Window>(form, application_title_);
+  if (!window_->Ok()) {
+    error_ = "kavix: cannot open the window: " + window_->Error();
+    window_.reset();
+    return false;
+  }
+  ports_->cursors.SetScale(window_->Scale().UnitScale());
+  ports_->tooltip.Attach(window_->Handle(), form.Font, window_->Scale().UnitScale());
+  window_->Show();
+  return true;
+}
+
+std::optional<int> SdlDesktop::Run(tk::Form& form) {
+  SdlWaiter waiter(*window_);
+  const std::optional<int> status = platform::Run(form, *window_, waiter, trace_);
+  if (!status) error_ = "kavix: cannot show the window: " + window_->Error();
+  return status;
+}
+
+std::string SdlDesktop::Error() const { return error_; }
+
+void SdlDesktop::Tell(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+
+}  // namespace platform

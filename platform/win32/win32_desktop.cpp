@@ -1,0 +1,55 @@
+// The Windows desktop for the game: the common controls, the ports, the window, the loop.
+#include "platform/win32/win32_desktop.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "platform/beat_loop.h"
+#include "platform/executable_folder.h"
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_waiter.h"
+
+namespace platform {
+
+Win32Desktop::Win32Desktop(const char* application_title) : application_title_(application_title) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+// The window goes before the ports it uses.
+Win32Desktop::~Win32Desktop() { window_.reset(); }
+
+DesktopPorts Win32Desktop::Ports() {
+  return DesktopPorts{fonts_, cursors_, tooltip_, sound_, shell_, files_, ExecutableFolder()};
+}
+
+bool Win32Desktop::OpenWindow(tk::Form& form) {
+  window_ = std::make_unique<Window>(form, cursors_, tooltip_);
+  if (!window_->Ok()) {
+    error_ = "The game's window cannot be made: " + window_->Error();
+    window_.reset();
+    return false;
+  }
+  shell_.SetOwner(window_->Handle());
+  tooltip_.Attach(window_->Handle());
+  window_->Show();
+  return true;
+}
+
+std::optional<int> Win32Desktop::Run(tk::Form& form) {
+  Win32Waiter waiter;
+  BeatLoop loop(form, *window_, waiter);
+  // While the system's own loop runs (a drag, the system menu), its window timer wakes
+  // the game instead.
+  window_->WhileModal([&loop] { loop.WakeNow(); });
+  const std::optional<int> status = platform::Run(loop, waiter);
+  if (!status) error_ = "The game's window cannot be shown: " + window_->Error();
+  return status;
+}
+
+void Win32Desktop::Tell(const std::string& message) {
+  MessageBoxW(window_ ? window_->Handle() : nullptr, Widen(message).c_str(), Widen(application_title_).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace platform
