@@ -1,6 +1,8 @@
 // A loop that sleeps through the ticks that change nothing in view plays the same game
 // as one that wakes for every beat: the same draws in the same order, the same places.
 #include "game_fixture.h"
+#include "platform/beat_loop.h"
+#include "tests/support/scripted_waiter.h"
 
 namespace kavix_test {
 namespace {
@@ -29,20 +31,17 @@ void RunAwake(KavixForm& form, tk::Beat b, tk::Beat start) {
   }
 }
 
-// The platform's loop sleeping until the clock's next wake-up, or until the press comes
-// (input wakes it). Returns the wake-ups.
+// The platform's own loop, over a scripted desktop: sleeping until the clock's next
+// wake-up or until the press comes (input wakes it), through beat b. Returns its sleeps.
 int RunAsleep(KavixForm& form, tk::Beat b, tk::Beat start) {
-  int wakes = 0;
-  while (form.Now() < b) {
-    const auto wake = form.NextWake();
-    tk::Beat beat = std::min(wake.value_or(b), b);
-    if (start > form.Now()) beat = std::min(beat, start);
-    form.CatchUp(beat, wake);
-    if (beat == start) PressStart(form);
-    form.Tick(beat);
-    ++wakes;
-  }
-  return wakes;
+  ScriptedWaiter waiter;
+  CountingWindow window;
+  const tk::Beat origin = form.Now();
+  if (start > origin) waiter.InputAt(AtBeat(start - origin), [](tk::Form& f) { PressStart(static_cast<KavixForm&>(f)); });
+  waiter.CloseAt(AtBeat(b - origin));
+  EXPECT_EQ(platform::Run(form, window, waiter), 0);
+  EXPECT_EQ(form.Now(), b);
+  return waiter.sleeps;
 }
 
 class UnseenTicks : public GameTest {};

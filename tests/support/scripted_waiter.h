@@ -22,12 +22,14 @@ class ScriptedWaiter : public platform::BeatWaiter {
   void InputAt(std::int64_t at_ns, std::function<void(tk::Form&)> input) { inputs_.emplace(at_ns, std::move(input)); }
   // The first sleep that would end at or after at_ns ends stall_ns late instead.
   void StallAt(std::int64_t at_ns, std::int64_t stall_ns) { stalls_.emplace(at_ns, stall_ns); }
-  // The window closes at this moment: the loop's run ends there.
+  // The window is closed at this moment: the wake it brings still runs its beat, and the
+  // next hands the close in, ending the loop's run.
   void CloseAt(std::int64_t at_ns) { close_at_ = at_ns; }
 
   std::int64_t NowNs() override { return now_; }
 
   bool Wait(std::optional<std::int64_t> deadline_ns) override {
+    if (closed_) return true;
     deadlines.push_back(deadline_ns);
     std::int64_t until = deadline_ns.value_or(close_at_);
     if (!inputs_.empty()) until = std::min(until, inputs_.begin()->first);
@@ -44,7 +46,8 @@ class ScriptedWaiter : public platform::BeatWaiter {
   }
 
   std::optional<int> HandInInput(tk::Form& form) override {
-    if (now_ >= close_at_) return 0;
+    if (closed_) return 0;
+    closed_ = now_ >= close_at_;
     while (!inputs_.empty() && inputs_.begin()->first <= now_) {
       auto input = std::move(inputs_.begin()->second);
       inputs_.erase(inputs_.begin());
@@ -60,6 +63,7 @@ class ScriptedWaiter : public platform::BeatWaiter {
   bool Pending() const { return now_ >= close_at_ || (!inputs_.empty() && inputs_.begin()->first <= now_); }
 
   std::int64_t now_ = 0;
+  bool closed_ = false;  // the close has come; the next wake hands it in
   std::int64_t close_at_ = INT64_MAX / 2;
   std::multimap<std::int64_t, std::function<void(tk::Form&)>> inputs_;
   std::map<std::int64_t, std::int64_t> stalls_;
