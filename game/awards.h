@@ -1,16 +1,5 @@
-// The badges as data: the HitCount each one is earned at, and which button shows it.
+// The badges as data: the hit count each one is earned at, in the order of the form's
+// badges array.
 #pragma once
 
-#include "game/kavix_form.h"
-
-struct MilestoneRow {
-  int hits;
-  tk::SpeedButton* KavixForm::*badge;
-};
-
-// The badges stand leftwards from the Start button in milestone order, so the one for 30
-// is HIGSpeedButton18.
-inline constexpr MilestoneRow kMilestones[] = {
-    {10, &KavixForm::HIGSpeedButton14}, {20, &KavixForm::HIGSpeedButton15}, {30, &KavixForm::HIGSpeedButton18},
-    {40, &KavixForm::HIGSpeedButton16}, {50, &KavixForm::HIGSpeedButton17},
-};
+inline constexpr int kMilestoneHits[] = {10, 20, 30, 40, 50};

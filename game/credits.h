@@ -7,5 +7,5 @@
 constexpr const char* kApplicationTitle = "Kavix by Telvarn";
 constexpr const char* kCreditLine = "© 2026 Telvarn Games";
 constexpr const char* kContactAddress = "kavix@telvarn.example";
-// HIGSpeedButton19, the invisible strip over the credit line that opens the mail link.
+// The credit strip, the invisible strip over the credit line that opens the mail link.
 constexpr tk::Rect kCreditStripBounds{8, 416, 343, 38};

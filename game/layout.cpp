@@ -1,4 +1,5 @@
 // The window's designed layout: the control table and the clock table, and building both.
+#include <type_traits>
 #include <variant>
 
 #include "assets/pictures.h"
@@ -14,6 +15,14 @@ using ImageSlot = tk::Image* KavixForm::*;
 using GroupBoxSlot = tk::GroupBox* KavixForm::*;
 using EditSlot = tk::Edit* KavixForm::*;
 using Handler = void (KavixForm::*)();
+// The badge for the milestone of this index in the badges array.
+struct BadgeSlot {
+  int milestone;
+};
+// The target of this row.
+struct TargetSlot {
+  int row;
+};
 
 enum class Parent { kWindow, kStatusBar };
 
@@ -34,7 +43,7 @@ constexpr Settings kSecondDisplay{tk::ButtonStyle::Borderless, tk::crHandPoint, 
 const tk::FontSpec kDisplayFont{"Comic Sans MS", 11, true};
 
 struct ControlRow {
-  std::variant<ButtonSlot, ImageSlot, GroupBoxSlot, EditSlot> slot;
+  std::variant<ButtonSlot, BadgeSlot, TargetSlot, ImageSlot, GroupBoxSlot, EditSlot> slot;
   Parent parent;
   tk::Rect bounds;  // within the parent
   bool visible;
@@ -44,19 +53,19 @@ struct ControlRow {
 };
 
 // In creation order, after the twelve targets of the target table: later rows lie over
-// earlier ones.
+// earlier ones. The badges stand leftwards from the Start button in milestone order.
 const ControlRow kControls[] = {
-    {&KavixForm::Image1, Parent::kWindow, {0, 0, 585, 457}, true, "TITLE", kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton19, Parent::kWindow, kCreditStripBounds, true, nullptr, kFramed, &KavixForm::HIGSpeedButton19Click},
-    {&KavixForm::PDJXPGroupBox1, Parent::kWindow, {0, 456, 585, 49}, true, nullptr, kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton13, Parent::kStatusBar, {528, 0, 48, 48}, true, "START", kStartButton, &KavixForm::HIGSpeedButton13Click},
-    {&KavixForm::HIGSpeedButton14, Parent::kStatusBar, {480, 0, 32, 32}, false, "BALLOONS", kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton15, Parent::kStatusBar, {440, 0, 32, 32}, false, "GIFT", kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton16, Parent::kStatusBar, {360, 0, 32, 32}, false, "TORCH", kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton17, Parent::kStatusBar, {320, 0, 32, 32}, false, "CUP", kBorderless, nullptr},
-    {&KavixForm::HIGSpeedButton18, Parent::kStatusBar, {400, 0, 32, 32}, false, "BOW", kBorderless, nullptr},
-    {&KavixForm::PDJXPEdit1, Parent::kStatusBar, {8, 16, 97, 22}, true, nullptr, kFirstDisplay, nullptr},
-    {&KavixForm::PDJXPEdit2, Parent::kStatusBar, {120, 16, 97, 22}, true, nullptr, kSecondDisplay, nullptr},
+    {&KavixForm::title_picture, Parent::kWindow, {0, 0, 585, 457}, true, "TITLE", kBorderless, nullptr},
+    {&KavixForm::credit_strip, Parent::kWindow, kCreditStripBounds, true, nullptr, kFramed, &KavixForm::OnCreditClick},
+    {&KavixForm::status_bar, Parent::kWindow, {0, 456, 585, 49}, true, nullptr, kBorderless, nullptr},
+    {&KavixForm::start_button, Parent::kStatusBar, {528, 0, 48, 48}, true, "START", kStartButton, &KavixForm::OnStartClick},
+    {BadgeSlot{0}, Parent::kStatusBar, {480, 0, 32, 32}, false, "BALLOONS", kBorderless, nullptr},
+    {BadgeSlot{1}, Parent::kStatusBar, {440, 0, 32, 32}, false, "GIFT", kBorderless, nullptr},
+    {BadgeSlot{3}, Parent::kStatusBar, {360, 0, 32, 32}, false, "TORCH", kBorderless, nullptr},
+    {BadgeSlot{4}, Parent::kStatusBar, {320, 0, 32, 32}, false, "CUP", kBorderless, nullptr},
+    {BadgeSlot{2}, Parent::kStatusBar, {400, 0, 32, 32}, false, "BOW", kBorderless, nullptr},
+    {&KavixForm::hits_display, Parent::kStatusBar, {8, 16, 97, 22}, true, nullptr, kFirstDisplay, nullptr},
+    {&KavixForm::time_display, Parent::kStatusBar, {120, 16, 97, 22}, true, nullptr, kSecondDisplay, nullptr},
 };
 
 // A row is one clock, or one clock for each target, taken from the target table.
@@ -73,10 +82,10 @@ struct ClockRow {
 // In creation order, which is the order the enabled ones start counting in.
 const ClockRow kClocks[] = {
     {Clocks::kTargetsRise, nullptr, kRiseIntervalMs, false, nullptr},
-    {Clocks::kOne, &KavixForm::Timer13, 1000, false, &KavixForm::Timer13Timer},
-    {Clocks::kOne, &KavixForm::Timer14, 100, true, &KavixForm::Timer14Timer},
+    {Clocks::kOne, &KavixForm::countdown, 1000, false, &KavixForm::OnCountdownTick},
+    {Clocks::kOne, &KavixForm::award_watch, 100, true, &KavixForm::OnAwardWatchTick},
     {Clocks::kTargetsDrift, nullptr, kDriftIntervalMs, true, nullptr},
-    {Clocks::kOne, &KavixForm::Timer25, 10000, true, &KavixForm::Timer25Timer},
+    {Clocks::kOne, &KavixForm::speed_up, 10000, true, &KavixForm::OnSpeedUpTick},
 };
 
 // A picture the build did not provide leaves its control blank rather than stopping the game.
@@ -105,11 +114,21 @@ void Configure(KavixForm&, tk::Edit& edit, const ControlRow& row) {
   edit.TabOrder = row.settings.tab_order;
 }
 
+// Where a row's control is kept in the form.
 template <class T>
-void Create(KavixForm& form, T* KavixForm::*slot, const ControlRow& row) {
-  tk::Control* parent = row.parent == Parent::kStatusBar ? form.PDJXPGroupBox1 : nullptr;
+T*& Slot(KavixForm& form, T* KavixForm::*slot) {
+  return form.*slot;
+}
+tk::SpeedButton*& Slot(KavixForm& form, BadgeSlot badge) { return form.badges[badge.milestone]; }
+tk::SpeedButton*& Slot(KavixForm& form, TargetSlot target) { return form.targets[target.row]; }
+
+template <class SlotKind>
+void Create(KavixForm& form, SlotKind slot, const ControlRow& row) {
+  auto& kept = Slot(form, slot);
+  using T = std::remove_pointer_t<std::remove_reference_t<decltype(kept)>>;
+  tk::Control* parent = row.parent == Parent::kStatusBar ? form.status_bar : nullptr;
   T* control = form.Add<T>(parent, row.bounds);
-  form.*slot = control;
+  kept = control;
   Configure(form, *control, row);
   control->SetCursor(row.settings.cursor);
   if (row.settings.hint) {
@@ -121,10 +140,12 @@ void Create(KavixForm& form, T* KavixForm::*slot, const ControlRow& row) {
 
 }  // namespace
 
+// A target's click, rise and drift all go to one handler each, told which target.
 void KavixForm::CreateControls() {
-  for (const TargetRow& target : kTargets) {
-    const ControlRow row{target.button, Parent::kWindow, target.bounds, true, target.picture, kBorderless, target.on_click};
-    Create(*this, target.button, row);
+  for (int t = 0; t < kTargetCount; ++t) {
+    const TargetRow& target = kTargets[t];
+    Create(*this, TargetSlot{t}, ControlRow{TargetSlot{t}, Parent::kWindow, target.bounds, true, target.picture, kBorderless, nullptr});
+    targets[t]->OnClick = [this, t] { OnTargetClick(t + 1); };
   }
   for (const ControlRow& row : kControls) {
     std::visit([&](auto slot) { Create(*this, slot, row); }, row.slot);
@@ -132,18 +153,20 @@ void KavixForm::CreateControls() {
 }
 
 void KavixForm::CreateClocks() {
-  const auto add = [this](TargetClock clock, const ClockRow& row, Handler on_timer) {
-    this->*clock = AddTimer(row.interval_ms, row.enabled, [this, on_timer] { (this->*on_timer)(); });
-  };
   for (const ClockRow& row : kClocks) {
     switch (row.clocks) {
-      case Clocks::kOne: add(row.clock, row, row.on_timer); break;
+      case Clocks::kOne:
+        this->*row.clock = AddTimer(row.interval_ms, row.enabled, [this, on_timer = row.on_timer] { (this->*on_timer)(); });
+        break;
       case Clocks::kTargetsRise:
-        for (const TargetRow& target : kTargets) add(target.rise_clock, row, target.on_rise);
+        for (int t = 0; t < kTargetCount; ++t) {
+          rise_clocks[t] = AddTimer(row.interval_ms, row.enabled, [this, t] { OnRiseTick(t + 1); });
+        }
         break;
       case Clocks::kTargetsDrift:
-        for (const TargetRow& target : kTargets) {
-          if (target.drift_clock) add(target.drift_clock, row, target.on_drift);
+        for (int t = 0; t < kTargetCount; ++t) {
+          if (kTargets[t].drift == Drift::kNone) continue;
+          drift_clocks[t] = AddTimer(row.interval_ms, row.enabled, [this, t] { OnDriftTick(t + 1); });
         }
         break;
     }

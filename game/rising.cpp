@@ -1,4 +1,4 @@
-// Rising targets: each rise tick lifts its target by Speed and respawns it at the top edge.
+// Rising targets: each rise tick lifts its target by the speed and respawns it at the top edge.
 #include <iterator>
 
 #include "assets/pictures.h"
@@ -12,23 +12,10 @@ constexpr int kLongestRiseIntervalMs = 30;
 
 }  // namespace
 
-void KavixForm::Timer1Timer() { RiseTick(1); }
-void KavixForm::Timer2Timer() { RiseTick(2); }
-void KavixForm::Timer3Timer() { RiseTick(3); }
-void KavixForm::Timer4Timer() { RiseTick(4); }
-void KavixForm::Timer5Timer() { RiseTick(5); }
-void KavixForm::Timer6Timer() { RiseTick(6); }
-void KavixForm::Timer7Timer() { RiseTick(7); }
-void KavixForm::Timer8Timer() { RiseTick(8); }
-void KavixForm::Timer9Timer() { RiseTick(9); }
-void KavixForm::Timer10Timer() { RiseTick(10); }
-void KavixForm::Timer11Timer() { RiseTick(11); }
-void KavixForm::Timer12Timer() { RiseTick(12); }
-
-void KavixForm::RiseTick(int target) {
+void KavixForm::OnRiseTick(int target) {
   const TargetRow& row = kTargets[target - 1];
-  tk::SpeedButton& button = *(this->*row.button);
-  if (button.Top() > 0) button.SetTop(button.Top() - Speed);
+  tk::SpeedButton& button = *targets[target - 1];
+  if (button.Top() > 0) button.SetTop(button.Top() - speed);
   if (button.Top() > 0) return;
 
   // Respawn in one go, so the old face is never seen at the new depth or the other way.
@@ -37,6 +24,6 @@ void KavixForm::RiseTick(int target) {
   button.SetGlyph(assets::LoadFacePicture(assets::kFaceNames[face]).value_or(tk::Bitmap{}));
   button.SetTop(random_.Random(row.respawn_depth_limit) + 1);
   // An interval equal to the current one leaves the clock's phase alone.
-  (this->*row.rise_clock)->SetInterval(random_.Random(kLongestRiseIntervalMs) + 1);
+  rise_clocks[target - 1]->SetInterval(random_.Random(kLongestRiseIntervalMs) + 1);
   button.SetVisible(true);
 }

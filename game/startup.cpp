@@ -1,4 +1,4 @@
-// Start-up: building the window, FormCreate with the hand cursor and the start-up sound,
+// Start-up: building the window, OnCreate with the hand cursor and the start-up sound,
 // and the credit strip's mail link.
 #include "assets/beside.h"
 #include "assets/pictures.h"
@@ -26,13 +26,13 @@ KavixForm::KavixForm(const KavixPorts& ports)
   CreateClocks();
   MarkUnseenDriftTicks();
   MarkUnseenAwardTicks();
-  FormCreate();
+  OnCreate();
 }
 
 void KavixForm::PlayGameSound(const char* relative) { sound_.Play(assets::FileBeside(exe_folder_, relative)); }
 
-void KavixForm::FormCreate() {
-  HitCount = 0;
+void KavixForm::OnCreate() {
+  hit_count = 0;
   // Only a file counts as the marker, never a folder of that name, and it is never read.
   if (files_.IsRegularFile(assets::FileBeside(exe_folder_, "im.res"))) {
     const auto hand = assets::LoadCursorResource("ASS");
@@ -42,4 +42,4 @@ void KavixForm::FormCreate() {
   PlayGameSound("Sound\\3.wav");
 }
 
-void KavixForm::HIGSpeedButton19Click() { shell_.OpenLink(std::string("mailto: ") + kContactAddress); }
+void KavixForm::OnCreditClick() { shell_.OpenLink(std::string("mailto: ") + kContactAddress); }

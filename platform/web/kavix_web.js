@@ -249,6 +249,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  kavix_web_has_focus__deps: ['$KavixPage'],
+  kavix_web_has_focus: function() {
+    return document.activeElement === KavixPage.element() && document.hasFocus() ? 1 : 0;
+  },
+
   kavix_web_open__deps: ['$KavixPage', '$KavixSound', '$KavixText'],
   kavix_web_open: function(width, height, title) {
     var canvas = KavixPage.element();
@@ -257,7 +262,6 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
     KavixPage.listen();
     canvas.focus();
-    if (document.activeElement === canvas && document.hasFocus()) _kavix_focus(1);
     // The page's test hook: what the game has drawn and played, read by the browser tests.
     window.kavix = {
       ready: true,

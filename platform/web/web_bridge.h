@@ -9,6 +9,8 @@ extern "C" {
 
 // The canvas at w x h pixels and the page titled after the window's caption.
 void kavix_web_open(int width, int height, const char* title);
+// Whether the canvas has the keyboard focus now (later changes come to kavix_focus).
+int kavix_web_has_focus();
 // The page's own scale setting (its address' ?scale=N) as text, empty when none.
 void kavix_web_scale_setting(char* text, int size);
 // Reports the screen to kavix_screen now, and again whenever its density or the view changes.

@@ -108,12 +108,14 @@ tk::Point Playfield(Loop& loop, double css_x, double css_y) {
 
 void StartLoop(tk::Form& form, WebTooltip& tooltip) {
   Loop& loop = TheLoop();
-  loop.form = &form;
   loop.window = std::make_unique<CanvasWindow>(tooltip);
   loop.window->presenter.Attach(form);
   loop.beats = std::make_unique<BeatLoop>(form, *loop.window, loop.clock);
   loop.beats->Start();
+  // The page's events reach the game from here on.
+  loop.form = &form;
   Reschedule(loop);
+  if (kavix_web_has_focus() != 0) Wake([](Loop& l) { l.form->SetActive(true); });
 }
 
 }  // namespace platform

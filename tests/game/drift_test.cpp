@@ -1,4 +1,4 @@
-// Drifting targets: occasional sideways steps by Speed and the wraps at the window's edges.
+// Drifting targets: occasional sideways steps by the speed and the wraps at the window's edges.
 #include "game_fixture.h"
 
 namespace kavix_test {
@@ -10,16 +10,11 @@ struct DriftCase {
   int target;
   int left_at_creation;
   int direction;  // +1 right, -1 left, 0 never drifts
-  void (KavixForm::*tick)();
 };
 
 const DriftCase kDriftCases[] = {
-    {1, 24, +1, &KavixForm::Timer15Timer},   {2, 80, +1, &KavixForm::Timer16Timer},
-    {3, 120, +1, &KavixForm::Timer17Timer},  {4, 152, +1, &KavixForm::Timer18Timer},
-    {5, 200, +1, &KavixForm::Timer19Timer},  {6, 248, 0, nullptr},
-    {7, 296, 0, nullptr},                 {8, 336, -1, &KavixForm::Timer20Timer},
-    {9, 376, -1, &KavixForm::Timer21Timer},  {10, 424, -1, &KavixForm::Timer22Timer},
-    {11, 480, -1, &KavixForm::Timer23Timer}, {12, 528, -1, &KavixForm::Timer24Timer},
+    {1, 24, +1},  {2, 80, +1},  {3, 120, +1}, {4, 152, +1},  {5, 200, +1},  {6, 248, 0},
+    {7, 296, 0},  {8, 336, -1}, {9, 376, -1}, {10, 424, -1}, {11, 480, -1}, {12, 528, -1},
 };
 
 TEST_F(GameTest, NothingDriftsBeforeTheFirstSpeedUp) {
@@ -33,7 +28,7 @@ TEST_F(GameTest, DriftStepsBySpeedInItsDirectionAboutOnceInThirteenTicks) {
   KavixForm& form = Build(11);
   form.AdvanceTo(1);
   ClickStart();
-  form.Speed = 4;
+  form.speed = 4;
   Target(2).SetVisible(false);  // hidden targets drift alike
   Target(9).SetVisible(false);
   std::vector<int> steps(13, 0);
@@ -60,7 +55,7 @@ TEST_F(GameTest, DriftStepsBySpeedInItsDirectionAboutOnceInThirteenTicks) {
   }
 }
 
-// One drift clock's ticks from a given Left at a given Speed, until it first moves.
+// One drift clock's ticks from a given Left at a given speed, until it first moves.
 struct WrapCase {
   const char* name;
   int target;
@@ -92,12 +87,11 @@ class WrapTest : public GameTest, public ::testing::WithParamInterface<WrapCase>
 TEST_P(WrapTest, WrapIsTestedOnEveryTickWithTheWidthReadThen) {
   const WrapCase& c = GetParam();
   KavixForm& form = Build(c.target);
-  form.Speed = c.speed;
+  form.speed = c.speed;
   Target(c.target).SetLeft(c.left);
-  const auto tick = kDriftCases[c.target - 1].tick;
   int ticks = 0;
   while (Target(c.target).Left() == c.left && ticks < 400) {
-    (form.*tick)();
+    form.OnDriftTick(c.target);
     ++ticks;
   }
   EXPECT_EQ(Target(c.target).Left(), c.left_after) << "after " << ticks << " ticks";
@@ -110,7 +104,7 @@ TEST_F(GameTest, DriftStopsAtGameOverAndComesBackWithTheNextStart) {
   KavixForm& form = Build(4);
   ClickStart();
   form.AdvanceBy(50 * 64);
-  ASSERT_FALSE(form.Timer13->Enabled());
+  ASSERT_FALSE(form.countdown->Enabled());
   std::vector<int> lefts;
   for (int n = 1; n <= 12; ++n) lefts.push_back(Target(n).Left());
   form.AdvanceBy(20 * 64);

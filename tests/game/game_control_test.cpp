@@ -16,10 +16,10 @@ constexpr int kStartLimit[12] = {800, 700, 800, 900, 750, 680, 870, 730, 800, 61
 
 std::vector<tk::Timer*> ClocksStoppedAtEnd(KavixForm& form) {
   std::vector<tk::Timer*> clocks;
-  for (const TargetRow& t : kTargets) clocks.push_back(form.*t.rise_clock);
-  for (auto c : DriftClocks()) clocks.push_back(form.*c);
-  clocks.push_back(form.Timer13);
-  clocks.push_back(form.Timer14);
+  for (tk::Timer* c : form.rise_clocks) clocks.push_back(c);
+  for (tk::Timer* c : DriftClocks(form)) clocks.push_back(c);
+  clocks.push_back(form.countdown);
+  clocks.push_back(form.award_watch);
   return clocks;
 }
 
@@ -29,17 +29,17 @@ TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
   form.AdvanceTo(start);
   ClickStart();
   EXPECT_EQ(sound.played.back(), Beside("Sound/1.wav"));
-  EXPECT_EQ(form.TimeLeft, 50);
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.time_left, 50);
+  EXPECT_EQ(form.speed, 1);
 
   // Every change of the time display, and the beat it came at.
   std::vector<std::pair<tk::Beat, std::string>> shown;
   tk::Beat ended_at = -1;
   while (form.Now() < start + kGame + 3 * kSecond) {
     form.AdvanceBy(1);
-    const std::string& text = form.PDJXPEdit2->Text();
+    const std::string& text = form.time_display->Text();
     if (shown.empty() ? !text.empty() : text != shown.back().second) shown.emplace_back(form.Now(), text);
-    if (ended_at < 0 && !form.Timer13->Enabled()) ended_at = form.Now();
+    if (ended_at < 0 && !form.countdown->Enabled()) ended_at = form.Now();
   }
 
   ASSERT_EQ(shown.size(), 50u);
@@ -48,10 +48,10 @@ TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
     EXPECT_EQ(shown[i].second, kTimeText + std::to_string(49 - i));
   }
   EXPECT_EQ(ended_at, start + kGame);
-  EXPECT_EQ(form.TimeLeft, 0);
+  EXPECT_EQ(form.time_left, 0);
   for (tk::Timer* clock : ClocksStoppedAtEnd(form)) EXPECT_FALSE(clock->Enabled());
-  EXPECT_TRUE(form.Timer25->Enabled()) << "the speed-up never stops";
-  EXPECT_TRUE(form.HIGSpeedButton13->Enabled());
+  EXPECT_TRUE(form.speed_up->Enabled()) << "the speed-up never stops";
+  EXPECT_TRUE(form.start_button->Enabled());
 
   // Frozen: nothing moves any more.
   std::vector<tk::Rect> frozen;
@@ -72,7 +72,7 @@ TEST_F(GameTest, WholeGameCountsDownFiftySecondsAndFreezesTheTargets) {
   // Clicks on the frozen targets do nothing.
   const std::size_t sounds = sound.played.size();
   for (int n = 1; n <= 12; ++n) Click(TargetCentre(n));
-  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(form.hit_count, 0);
   EXPECT_EQ(sound.played.size(), sounds);
   for (int n = 1; n <= 12; ++n) EXPECT_TRUE(Target(n).Visible());
 }
@@ -82,42 +82,42 @@ TEST_F(GameTest, RestartKeepsTheRunningClocksPhase) {
   form.AdvanceTo(10);
   ClickStart();
   form.AdvanceBy(5 * kSecond + 30);  // mid-second
-  form.HIGSpeedButton5Click();
-  form.HitCount = 12;
-  form.Timer14Timer();
-  ASSERT_TRUE(form.HIGSpeedButton14->Visible());
+  form.OnTargetClick(5);
+  form.hit_count = 12;
+  form.OnAwardWatchTick();
+  ASSERT_TRUE(form.badges[0]->Visible());
   ASSERT_FALSE(Target(5).Visible());
 
   std::map<tk::Timer*, tk::Beat> due;
   for (tk::Timer* clock : ClocksStoppedAtEnd(form)) due[clock] = clock->Due();
-  due[form.Timer25] = form.Timer25->Due();
+  due[form.speed_up] = form.speed_up->Due();
   ClickStart();
 
-  EXPECT_EQ(form.HitCount, 0);
-  EXPECT_EQ(form.TimeLeft, 50);
-  EXPECT_EQ(form.Speed, 1);
-  EXPECT_EQ(form.PDJXPEdit1->Text(), "");
-  EXPECT_EQ(form.PDJXPEdit2->Text(), "");
-  EXPECT_FALSE(form.HIGSpeedButton14->Visible());
+  EXPECT_EQ(form.hit_count, 0);
+  EXPECT_EQ(form.time_left, 50);
+  EXPECT_EQ(form.speed, 1);
+  EXPECT_EQ(form.hits_display->Text(), "");
+  EXPECT_EQ(form.time_display->Text(), "");
+  EXPECT_FALSE(form.badges[0]->Visible());
   EXPECT_FALSE(Target(5).Visible()) << "a hit target stays hidden until it respawns";
   for (const auto& [clock, beat] : due) {
     EXPECT_TRUE(clock->Enabled());
     EXPECT_EQ(clock->Due(), beat);
   }
   // The countdown's next tick, within the second, already shows 49.
-  const tk::Beat next = form.Timer13->Due();
+  const tk::Beat next = form.countdown->Due();
   EXPECT_LT(next - form.Now(), kSecond);
   form.AdvanceTo(next);
-  EXPECT_EQ(form.PDJXPEdit2->Text(), kTimeText + std::string("49"));
+  EXPECT_EQ(form.time_display->Text(), kTimeText + std::string("49"));
 }
 
 TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
   KavixForm& form = Build(7);
   ClickStart();
   form.AdvanceBy(kGame);
-  ASSERT_FALSE(form.Timer13->Enabled());
+  ASSERT_FALSE(form.countdown->Enabled());
   form.AdvanceBy(30 * kSecond);
-  ASSERT_GT(form.Speed, 3);
+  ASSERT_GT(form.speed, 3);
 
   std::vector<int> intervals;
   std::vector<tk::Bitmap> glyphs;
@@ -133,7 +133,7 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
       << "the game respawned some targets";
 
   ClickStart();
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.speed, 1);
   for (int n = 1; n <= 12; ++n) {
     SCOPED_TRACE(n);
     EXPECT_TRUE(Target(n).Enabled());
@@ -145,25 +145,25 @@ TEST_F(GameTest, StartFromGameOverKeepsEachTargetsPictureAndPace) {
     EXPECT_LT(Target(n).Top(), kStartLimit[n - 1]);
   }
   // Started afresh: each first tick one full interval from now, the drift clocks included.
-  for (const TargetRow& t : kTargets) {
-    const tk::Timer& clock = *(form.*t.rise_clock);
+  for (const tk::Timer* rise : form.rise_clocks) {
+    const tk::Timer& clock = *rise;
     EXPECT_TRUE(clock.Enabled());
     EXPECT_EQ(clock.Due(), form.Now() + tk::IntervalToBeats(clock.Interval()));
   }
-  for (auto clock : DriftClocks()) EXPECT_EQ((form.*clock)->Due(), form.Now() + 1);
-  EXPECT_EQ(form.Timer13->Due(), form.Now() + kSecond);
-  EXPECT_EQ(form.Timer14->Due(), form.Now() + 7);
+  for (tk::Timer* clock : DriftClocks(form)) EXPECT_EQ(clock->Due(), form.Now() + 1);
+  EXPECT_EQ(form.countdown->Due(), form.Now() + kSecond);
+  EXPECT_EQ(form.award_watch->Due(), form.Now() + 7);
   form.AdvanceBy(kGame - 1);
-  EXPECT_TRUE(form.Timer13->Enabled());
+  EXPECT_TRUE(form.countdown->Enabled());
   form.AdvanceBy(1);
-  EXPECT_FALSE(form.Timer13->Enabled()) << "a game from game over lasts exactly 50 seconds";
+  EXPECT_FALSE(form.countdown->Enabled()) << "a game from game over lasts exactly 50 seconds";
 }
 
 TEST_F(GameTest, StartDepthsCoverEachTargetsWholeRange) {
   KavixForm& form = Build(3);
   std::vector<int> lowest(12, 1 << 30), highest(12, -1);
   for (int draw = 0; draw < 3000; ++draw) {
-    form.HIGSpeedButton13Click();
+    form.OnStartClick();
     for (int n = 1; n <= 12; ++n) {
       lowest[n - 1] = std::min(lowest[n - 1], Target(n).Top());
       highest[n - 1] = std::max(highest[n - 1], Target(n).Top());
@@ -182,24 +182,24 @@ TEST_F(GameTest, StartDepthsCoverEachTargetsWholeRange) {
 TEST_F(GameTest, SpeedUpKeepsItsPhaseFromTheWindowsCreation) {
   KavixForm& form = Build();
   form.AdvanceTo(639);
-  EXPECT_EQ(form.Speed, 0);
+  EXPECT_EQ(form.speed, 0);
   form.AdvanceTo(640);
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.speed, 1);
   form.AdvanceTo(1000);
   ClickStart();
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.speed, 1);
   form.AdvanceTo(1279);
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.speed, 1);
   form.AdvanceTo(1280);
-  EXPECT_EQ(form.Speed, 2);
+  EXPECT_EQ(form.speed, 2);
   form.AdvanceTo(1290);
   ClickStart();  // a restart does not touch it either
   form.AdvanceTo(1919);
-  EXPECT_EQ(form.Speed, 1);
+  EXPECT_EQ(form.speed, 1);
   form.AdvanceTo(1920);
-  EXPECT_EQ(form.Speed, 2);
+  EXPECT_EQ(form.speed, 2);
   form.AdvanceTo(1290 + kGame);  // game over: it goes on growing
-  EXPECT_EQ(form.Speed, 6);  // speed-ups at 2560, 3200, 3840 and 4480
+  EXPECT_EQ(form.speed, 6);  // speed-ups at 2560, 3200, 3840 and 4480
 }
 
 }  // namespace

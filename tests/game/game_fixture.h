@@ -19,11 +19,11 @@
 
 namespace kavix_test {
 
-// The drift clocks, Timer15 to Timer24, as the target table gives them.
-inline std::vector<TargetClock> DriftClocks() {
-  std::vector<TargetClock> clocks;
-  for (const TargetRow& t : kTargets) {
-    if (t.drift_clock) clocks.push_back(t.drift_clock);
+// The drift clocks of the targets that drift, in the targets' order.
+inline std::vector<tk::Timer*> DriftClocks(const KavixForm& form) {
+  std::vector<tk::Timer*> clocks;
+  for (tk::Timer* clock : form.drift_clocks) {
+    if (clock) clocks.push_back(clock);
   }
   return clocks;
 }
@@ -44,8 +44,8 @@ class GameTest : public ::testing::Test {
   }
   KavixForm& Form() { return form_ ? *form_ : Build(); }
 
-  tk::SpeedButton& Target(int n) { return *(Form().*kTargets[n - 1].button); }
-  tk::Timer& RiseClock(int n) { return *(Form().*kTargets[n - 1].rise_clock); }
+  tk::SpeedButton& Target(int n) { return *Form().targets[n - 1]; }
+  tk::Timer& RiseClock(int n) { return *Form().rise_clocks[n - 1]; }
 
   void Click(tk::Point p) {
     Form().MouseDown(tk::MouseButton::Left, p);

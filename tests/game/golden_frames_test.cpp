@@ -89,11 +89,11 @@ TEST_F(GoldenFrames, TitleMidGameAndGameOver) {
     form.AdvanceBy(kSecond / 2);
     HitAVisibleTarget();
   }
-  ASSERT_GE(form.HitCount, 20) << "enough hits for two badges";
+  ASSERT_GE(form.hit_count, 20) << "enough hits for two badges";
   ExpectGolden("mid_game", WholeFrame());
 
   form.AdvanceTo(start + 51 * kSecond);
-  ASSERT_EQ(form.TimeLeft, 0);
+  ASSERT_EQ(form.time_left, 0);
   ExpectGolden("game_over", WholeFrame());
 
   // The frozen targets side by side in the open, each in the disabled look.

@@ -41,7 +41,7 @@ TEST_F(GameTest, PaintingOnlyWhatChangedLooksLikeDrawingEverything) {
       ASSERT_TRUE(SameFrame(tk::ToBitmap(form.Framebuffer()), PaintPlain(form))) << "beat " << beat;
     }
   }
-  EXPECT_GT(form.HitCount, 0);
+  EXPECT_GT(form.hit_count, 0);
   EXPECT_FALSE(Target(1).Enabled());  // the game has ended: the greyed look was compared too
 }
 

@@ -1,4 +1,4 @@
-// Rising targets: the climb by Speed, respawn at the top edge, and the respawn draws.
+// Rising targets: the climb by the speed, respawn at the top edge, and the respawn draws.
 #include <algorithm>
 #include <set>
 
@@ -11,14 +11,11 @@ namespace {
 struct RiseCase {
   int target;
   int respawn_limit;  // a respawn puts the target at a Top from 1 to this
-  void (KavixForm::*tick)();
 };
 
 const RiseCase kRiseCases[] = {
-    {1, 800, &KavixForm::Timer1Timer},   {2, 700, &KavixForm::Timer2Timer},   {3, 600, &KavixForm::Timer3Timer},
-    {4, 800, &KavixForm::Timer4Timer},   {5, 750, &KavixForm::Timer5Timer},   {6, 850, &KavixForm::Timer6Timer},
-    {7, 650, &KavixForm::Timer7Timer},   {8, 700, &KavixForm::Timer8Timer},   {9, 600, &KavixForm::Timer9Timer},
-    {10, 640, &KavixForm::Timer10Timer}, {11, 560, &KavixForm::Timer11Timer}, {12, 789, &KavixForm::Timer12Timer},
+    {1, 800}, {2, 700}, {3, 600}, {4, 800},  {5, 750},  {6, 850},
+    {7, 650}, {8, 700}, {9, 600}, {10, 640}, {11, 560}, {12, 789},
 };
 
 void PrintTo(const RiseCase& c, std::ostream* os) { *os << "target " << c.target; }
@@ -64,7 +61,7 @@ TEST_P(RespawnTest, DrawsCoverDepthFaceAndPaceWithinTheirBounds) {
     target.SetVisible(false);
     const int old_interval = clock.Interval();
     const tk::Beat old_due = clock.Due();
-    (form.*c.tick)();
+    form.OnRiseTick(c.target);
 
     lowest = std::min(lowest, target.Top());
     highest = std::max(highest, target.Top());
@@ -98,7 +95,7 @@ TEST_P(RespawnTest, DrawsCoverDepthFaceAndPaceWithinTheirBounds) {
 INSTANTIATE_TEST_SUITE_P(Targets, RespawnTest, ::testing::ValuesIn(kRiseCases),
                          [](const auto& info) { return "Target" + std::to_string(info.param.target); });
 
-// One rise tick from a given Top at a given Speed.
+// One rise tick from a given Top at a given speed.
 struct TickCase {
   int speed;
   int top;
@@ -119,7 +116,7 @@ TEST_F(GameTest, RiseTickClimbsBySpeedAndRespawnsAtTheTopEdge) {
                    std::to_string(r.target));
       KavixForm& form = Build(r.target);
       ClickStart();
-      form.Speed = c.speed;
+      form.speed = c.speed;
       Target(r.target).SetTop(c.top);
       Target(r.target).SetVisible(false);  // hidden targets climb and respawn alike
       const tk::Bitmap glyph = Target(r.target).Glyph();

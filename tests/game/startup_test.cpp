@@ -15,17 +15,17 @@ TEST_F(GameTest, WindowOpensInTheTitleState) {
   EXPECT_EQ(form.Position.y, 117);
   EXPECT_EQ(form.ClientWidth(), 585);
   EXPECT_EQ(form.ClientHeight(), 503);
-  EXPECT_EQ(form.HitCount, 0);
-  EXPECT_EQ(form.Speed, 0);
+  EXPECT_EQ(form.hit_count, 0);
+  EXPECT_EQ(form.speed, 0);
 
-  EXPECT_TRUE(form.Image1->Visible());
-  EXPECT_FALSE(form.Image1->Picture().Empty());
-  EXPECT_TRUE(form.HIGSpeedButton19->Visible());
-  EXPECT_TRUE(form.HIGSpeedButton19->Enabled());
-  EXPECT_EQ(form.PDJXPEdit1->Text(), "");
-  EXPECT_EQ(form.PDJXPEdit2->Text(), "");
-  for (auto* badge : {form.HIGSpeedButton14, form.HIGSpeedButton15, form.HIGSpeedButton16,
-                      form.HIGSpeedButton17, form.HIGSpeedButton18}) {
+  EXPECT_TRUE(form.title_picture->Visible());
+  EXPECT_FALSE(form.title_picture->Picture().Empty());
+  EXPECT_TRUE(form.credit_strip->Visible());
+  EXPECT_TRUE(form.credit_strip->Enabled());
+  EXPECT_EQ(form.hits_display->Text(), "");
+  EXPECT_EQ(form.time_display->Text(), "");
+  for (auto* badge : {form.badges[0], form.badges[1], form.badges[3],
+                      form.badges[4], form.badges[2]}) {
     EXPECT_FALSE(badge->Visible());
   }
   for (int n = 1; n <= 12; ++n) {
@@ -36,10 +36,10 @@ TEST_F(GameTest, WindowOpensInTheTitleState) {
     EXPECT_FALSE(RiseClock(n).Enabled());
     EXPECT_EQ(RiseClock(n).Interval(), 15);
   }
-  EXPECT_FALSE(form.Timer13->Enabled());
-  EXPECT_TRUE(form.Timer14->Enabled());
-  for (auto clock : DriftClocks()) EXPECT_TRUE((form.*clock)->Enabled());
-  EXPECT_TRUE(form.Timer25->Enabled());
+  EXPECT_FALSE(form.countdown->Enabled());
+  EXPECT_TRUE(form.award_watch->Enabled());
+  for (tk::Timer* clock : DriftClocks(form)) EXPECT_TRUE(clock->Enabled());
+  EXPECT_TRUE(form.speed_up->Enabled());
 }
 
 // What the marker file beside the executable does to the pointer.
@@ -54,9 +54,9 @@ struct MarkerCase {
 
 void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
-class FormCreateTest : public GameTest, public ::testing::WithParamInterface<MarkerCase> {};
+class OnCreateTest : public GameTest, public ::testing::WithParamInterface<MarkerCase> {};
 
-TEST_P(FormCreateTest, MarkerFileDecidesTheScreenCursor) {
+TEST_P(OnCreateTest, MarkerFileDecidesTheScreenCursor) {
   const MarkerCase& c = GetParam();
   if (c.marker == Marker::kFile) std::ofstream(folder.Path() / "im.res") << "anything";
   if (c.marker == Marker::kFolder) std::filesystem::create_directory(folder.Path() / "im.res");
@@ -69,13 +69,13 @@ TEST_P(FormCreateTest, MarkerFileDecidesTheScreenCursor) {
     EXPECT_FALSE(cursors.registered.at(100).data.empty());
   }
   EXPECT_EQ(form.ScreenCursor(), c.screen_cursor);
-  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(form.hit_count, 0);
   // The start-up sound comes from beside the executable, whatever the marker.
   EXPECT_EQ(sound.played, std::vector<std::string>{Beside("Sound/3.wav")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Markers, FormCreateTest,
+    Markers, OnCreateTest,
     ::testing::Values(MarkerCase{"NoMarker", Marker::kNone, false, false, tk::crDefault},
                       MarkerCase{"MarkerFile", Marker::kFile, false, true, 100},
                       MarkerCase{"FolderNamedLikeTheMarker", Marker::kFolder, false, false, tk::crDefault},
@@ -93,9 +93,9 @@ TEST_F(GameTest, HandCursorShowsOverTheControlsThatHaveTheirOwn) {
 TEST_F(GameTest, StartButtonHasTheOnlyTooltipAndTheHitsDisplayTakesTheFocus) {
   KavixForm& form = Build();
   form.SetActive(true);
-  EXPECT_EQ(form.Focused(), form.PDJXPEdit1);
+  EXPECT_EQ(form.Focused(), form.hits_display);
   form.KeyDown(tk::Key::Tab, false);
-  EXPECT_EQ(form.Focused(), form.PDJXPEdit2);
+  EXPECT_EQ(form.Focused(), form.time_display);
 
   form.MouseMove({300, 200});  // over the title picture
   form.AdvanceBy(64);
@@ -118,8 +118,8 @@ TEST_F(GameTest, CreditStripOpensTheMailLinkOnAReleaseInside) {
   form.MouseMove({300, 440});
   form.MouseUp(tk::MouseButton::Left, {300, 440});
   EXPECT_EQ(shell.links, std::vector<std::string>{"mailto: kavix@telvarn.example"});
-  EXPECT_EQ(form.HitCount, 0);
-  EXPECT_TRUE(form.Image1->Visible()) << "the link leaves the game alone";
+  EXPECT_EQ(form.hit_count, 0);
+  EXPECT_TRUE(form.title_picture->Visible()) << "the link leaves the game alone";
 }
 
 TEST_F(GameTest, CreditStripReleasedOutsideOpensNothing) {
@@ -135,33 +135,33 @@ TEST_F(GameTest, CreditStripReleasedOutsideOpensNothing) {
 TEST_F(GameTest, FirstStartRemovesTitleAndCreditStripForGood) {
   KavixForm& form = Build();
   ClickStart();
-  EXPECT_FALSE(form.Image1->Visible());
-  EXPECT_FALSE(form.HIGSpeedButton19->Visible());
-  EXPECT_FALSE(form.HIGSpeedButton19->Enabled());
+  EXPECT_FALSE(form.title_picture->Visible());
+  EXPECT_FALSE(form.credit_strip->Visible());
+  EXPECT_FALSE(form.credit_strip->Enabled());
   SendTargetsDown();
   Click(kOnCreditStrip);
   EXPECT_TRUE(shell.links.empty());
   form.AdvanceBy(64 * 60);  // through the end of the game
   ClickStart();
-  EXPECT_FALSE(form.Image1->Visible());
-  EXPECT_FALSE(form.HIGSpeedButton19->Visible());
+  EXPECT_FALSE(form.title_picture->Visible());
+  EXPECT_FALSE(form.credit_strip->Visible());
 }
 
 TEST_F(GameTest, BeforeTheFirstStartNoTargetCanBeClicked) {
   KavixForm& form = Build();
   // A long title phase: the speed-ups let the targets drift sideways down there.
   form.AdvanceBy(64 * 35);
-  ASSERT_GT(form.Speed, 0);
+  ASSERT_GT(form.speed, 0);
   for (int y = 0; y < form.ClientHeight(); y += 3) {
     for (int x = 0; x < form.ClientWidth(); x += 3) {
       tk::Control* under = form.ControlAt({x, y});
-      for (const TargetRow& t : kTargets) ASSERT_NE(under, form.*t.button) << x << "," << y;
+      for (const tk::SpeedButton* target : form.targets) ASSERT_NE(under, target) << x << "," << y;
     }
   }
   // Even a target brought up under the title picture takes no click: the picture does.
   Target(6).SetTop(100);
   Click(TargetCentre(6));
-  EXPECT_EQ(form.HitCount, 0);
+  EXPECT_EQ(form.hit_count, 0);
   EXPECT_TRUE(Target(6).Visible());
   EXPECT_EQ(sound.played.size(), 1u) << "only the start-up sound";
 }

@@ -10,11 +10,11 @@ namespace {
 // Where every target stands and what the draws have reached.
 std::vector<int> Snapshot(KavixForm& form) {
   std::vector<int> s;
-  for (const TargetRow& row : kTargets) {
-    const tk::SpeedButton& b = *(form.*row.button);
+  for (const tk::SpeedButton* target : form.targets) {
+    const tk::SpeedButton& b = *target;
     s.insert(s.end(), {b.Left(), b.Top(), b.Visible()});
   }
-  s.push_back(form.Speed);
+  s.push_back(form.speed);
   return s;
 }
 
@@ -67,7 +67,7 @@ TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
   RunAwake(awake, start_at + 1000, start_at);
   RunAsleep(asleep, start_at + 1000, start_at);
   EXPECT_EQ(Snapshot(asleep), Snapshot(awake));
-  EXPECT_EQ(asleep.Speed, 2);
+  EXPECT_EQ(asleep.speed, 2);
 }
 
 TEST_F(UnseenTicks, ATargetInViewOrAMissingBadgeWakesTheLoop) {
@@ -76,10 +76,10 @@ TEST_F(UnseenTicks, ATargetInViewOrAMissingBadgeWakesTheLoop) {
   Target(3).SetTop(200);  // in view: its drift clock is due next beat
   EXPECT_EQ(form.NextWake(), form.Now() + 1);
   Target(3).SetTop(600);
-  form.HitCount = 10;  // the badge for 10 is due at the award watch's next tick
-  EXPECT_EQ(form.NextWake(), form.Timer14->Due());
-  form.HIGSpeedButton14->SetVisible(true);
-  EXPECT_GT(*form.NextWake(), form.Timer14->Due());
+  form.hit_count = 10;  // the badge for 10 is due at the award watch's next tick
+  EXPECT_EQ(form.NextWake(), form.award_watch->Due());
+  form.badges[0]->SetVisible(true);
+  EXPECT_GT(*form.NextWake(), form.award_watch->Due());
 }
 
 }  // namespace

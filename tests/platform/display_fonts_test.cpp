@@ -157,8 +157,8 @@ TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) 
   KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, folder.WithSlash(), 1});
 
   std::vector<std::pair<tk::Edit*, std::string>> texts;
-  for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.PDJXPEdit1, kHitsText + std::to_string(hits)});
-  for (int left = 49; left >= 0; --left) texts.push_back({form.PDJXPEdit2, kTimeText + std::to_string(left)});
+  for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.hits_display, kHitsText + std::to_string(hits)});
+  for (int left = 49; left >= 0; --left) texts.push_back({form.time_display, kTimeText + std::to_string(left)});
 
   std::map<std::string, int> faces_used;  // "family at px" -> texts
   int failures = 0;

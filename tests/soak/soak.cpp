@@ -82,7 +82,7 @@ class Soak {
   // A point on a target in view, if any is; else anywhere.
   tk::Point Aim() {
     for (int tries = 0; tries < 12; ++tries) {
-      const tk::SpeedButton& b = *(form_.*kTargets[Draw(12)].button);
+      const tk::SpeedButton& b = *form_.targets[Draw(12)];
       if (b.Showing() && b.Top() + b.Height() > 0 && b.Top() < KavixForm::kClientHeight) return Centre(b);
     }
     return AnyPoint();
@@ -97,11 +97,11 @@ class Soak {
                         pressed->Showing();
     form_.MouseUp(tk::MouseButton::Left, p);
     if (!clicks) return;
-    if (pressed == form_.HIGSpeedButton13) {
+    if (pressed == form_.start_button) {
       expected_hits_ = 0;
       ++games_;
     }
-    for (const TargetRow& row : kTargets) expected_hits_ += pressed == form_.*row.button;
+    for (const tk::SpeedButton* target : form_.targets) expected_hits_ += pressed == target;
   }
 
   void Act() {
@@ -149,7 +149,7 @@ class Soak {
         form_.MouseLeave();
         break;
       case 16: {  // Start, whatever state the game is in
-        const tk::Point p = Centre(*form_.HIGSpeedButton13);
+        const tk::Point p = Centre(*form_.start_button);
         Down(p);
         Up(p);
         break;
@@ -164,21 +164,22 @@ class Soak {
   }
 
   bool Fail(const char* what) {
-    std::fprintf(stderr, "soak: beat %lld: %s (HitCount %d, expected %lld, TimeLeft %d, Speed %d)\n",
-                 static_cast<long long>(form_.Now()), what, form_.HitCount, expected_hits_, form_.TimeLeft, form_.Speed);
+    std::fprintf(stderr, "soak: beat %lld: %s (hits %d, expected %lld, time left %d, speed %d)\n",
+                 static_cast<long long>(form_.Now()), what, form_.hit_count, expected_hits_, form_.time_left, form_.speed);
     return false;
   }
 
   bool Check() {
     const KavixForm& f = form_;
     if (!sound_.bad.empty()) return Fail(("a sound that is not one of the game's: " + sound_.bad).c_str());
-    if (f.HitCount != expected_hits_) return Fail("the hit count is not the hits clicked");
-    if (f.TimeLeft < 0 || f.TimeLeft > kGameSeconds) return Fail("TimeLeft out of 0..50");
-    if (f.Speed < 0) return Fail("Speed below 0");
+    if (f.hit_count != expected_hits_) return Fail("the hit count is not the hits clicked");
+    if (f.time_left < 0 || f.time_left > kGameSeconds) return Fail("time left out of 0..50");
+    if (f.speed < 0) return Fail("speed below 0");
     const bool title = games_ == 0;
-    const bool running = !title && f.TimeLeft > 0;
-    for (const TargetRow& row : kTargets) {
-      const tk::SpeedButton& b = *(f.*row.button);
+    const bool running = !title && f.time_left > 0;
+    for (int t = 0; t < KavixForm::kTargetCount; ++t) {
+      const TargetRow& row = kTargets[t];
+      const tk::SpeedButton& b = *f.targets[t];
       const int deepest = std::max({row.start_depth_limit, row.respawn_depth_limit, row.bounds.top});
       if (b.Top() < 0 || b.Top() > deepest) return Fail("a target's Top out of its depths");
       const int w = f.Width();
@@ -186,16 +187,16 @@ class Soak {
                            : row.drift == Drift::kRight ? b.Left() >= -30 && b.Left() < w
                                                         : b.Left() > 0 && b.Left() <= w;
       if (!left_ok) return Fail("a target's Left out of its bounds");
-      if ((f.*row.rise_clock)->Enabled() != running) return Fail("a rise clock not as the game's state says");
-      if (row.drift_clock && (f.*row.drift_clock)->Enabled() != (title || running)) {
+      if (f.rise_clocks[t]->Enabled() != running) return Fail("a rise clock not as the game's state says");
+      if (f.drift_clocks[t] && f.drift_clocks[t]->Enabled() != (title || running)) {
         return Fail("a drift clock not as the game's state says");
       }
       if (!title && b.Enabled() != running) return Fail("a target enabled after the game or disabled in it");
     }
-    if (f.Timer13->Enabled() != running) return Fail("the countdown not as the game's state says");
-    if (f.Timer14->Enabled() != (title || running)) return Fail("the award watch not as the game's state says");
-    if (!f.Timer25->Enabled()) return Fail("the speed-up clock stopped");
-    if (f.Image1->Visible() != title) return Fail("the title picture shown in a game or hidden before one");
+    if (f.countdown->Enabled() != running) return Fail("the countdown not as the game's state says");
+    if (f.award_watch->Enabled() != (title || running)) return Fail("the award watch not as the game's state says");
+    if (!f.speed_up->Enabled()) return Fail("the speed-up clock stopped");
+    if (f.title_picture->Visible() != title) return Fail("the title picture shown in a game or hidden before one");
     return true;
   }
 
@@ -222,8 +223,8 @@ int main(int argc, char** argv) {
   std::printf("soak: %d simulated hours, seed %llu\n", hours, static_cast<unsigned long long>(seed));
   for (int hour = 1; hour <= hours; ++hour) {
     if (!soak.PlayTo(hour * kBeatsPerHour)) return 1;
-    std::printf("soak: hour %d: %lld games, %lld sounds, HitCount %d, memory %ld kB (peak %ld kB)\n", hour,
-                soak.Games(), ports.sound.played, soak.Form().HitCount, MemoryKb("VmRSS:"), MemoryKb("VmHWM:"));
+    std::printf("soak: hour %d: %lld games, %lld sounds, hits %d, memory %ld kB (peak %ld kB)\n", hour,
+                soak.Games(), ports.sound.played, soak.Form().hit_count, MemoryKb("VmRSS:"), MemoryKb("VmHWM:"));
     std::fflush(stdout);
   }
   std::printf("soak: every invariant held after every beat\n");
