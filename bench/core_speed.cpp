@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/kavix_form.h"
-#include "tests/support/null_font_engine.h"
-#include "tests/support/null_ports.h"
+#include "harness/null_font_engine.h"
+#include "harness/null_ports.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/disk_files.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
-#include "tests/support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace kavix_test {
 

@@ -14,7 +14,7 @@
 
 #include "platform/sdl/ttf_font_engine.h"
 #include "tests/game/game_fixture.h"
-#include "tests/support/null_ports.h"
+#include "harness/null_ports.h"
 
 namespace kavix_test {
 namespace {

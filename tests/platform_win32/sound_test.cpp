@@ -7,7 +7,7 @@
 
 #include "platform/win32/win32_sound.h"
 #include "tests/platform/wav_bytes.h"
-#include "tests/support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/win32/wav_file.h"
 #include "tests/platform/wav_bytes.h"
-#include "tests/support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "game/kavix_form.h"
 #include "game/targets.h"
-#include "tests/support/null_font_engine.h"
-#include "tests/support/null_ports.h"
+#include "harness/null_font_engine.h"
+#include "harness/null_ports.h"
 
 namespace {
 

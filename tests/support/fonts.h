@@ -1,7 +1,7 @@
 // The font engine every headless test renders text with: the null one, no fonts needed.
 #pragma once
 
-#include "tests/support/null_font_engine.h"
+#include "harness/null_font_engine.h"
 
 namespace kavix_test {
 

@@ -5,7 +5,7 @@
 
 #include "game/kavix_form.h"
 #include "tests/support/fonts.h"
-#include "tests/support/null_ports.h"
+#include "harness/null_ports.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

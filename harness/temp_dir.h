@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace e2e {
 
