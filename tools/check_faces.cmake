@@ -1,0 +1,18 @@
+# Cuts the displays' faces (tools/subset_faces.py, run by PYTHON) into SCRATCH and holds
+# every file it wrote to the committed copy under ROOT, byte for byte.
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/subset_faces.py ${SCRATCH} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "subset_faces.py failed: ${rc}")
+endif()
+file(GLOB written RELATIVE ${SCRATCH} ${SCRATCH}/assets/fonts/*)
+list(LENGTH written count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "subset_faces.py wrote nothing")
+endif()
+foreach(file IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${file} ${ROOT}/${file} RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "${file} differs from the committed one: run tools/generate.sh")
+  endif()
+endforeach()
