@@ -178,8 +178,13 @@ std::vector<FontFace> FontMatcher::Faces(const tk::FontSpec& font, const std::u3
     FcPatternDestroy(request);
     collect();
   }
-  if (covering.empty() && !candidates.faces.empty()) covering.push_back(candidates.faces.front().face);
   return covering;
+}
+
+std::optional<FontFace> FontMatcher::Nearest(const tk::FontSpec& font) {
+  const Candidates& candidates = CandidatesFor(font);
+  if (candidates.faces.empty()) return std::nullopt;
+  return candidates.faces.front().face;
 }
 
 }  // namespace platform

@@ -22,7 +22,10 @@ struct FontFace {
   std::string file;
   int index = 0;      // the face within a collection file
   bool bold = false;  // the face itself is bold (no need to embolden it)
-  bool operator==(const FontFace& o) const { return file == o.file && index == o.index && bold == o.bold; }
+  bool built_in = false;  // the game's own face of last resort, from memory (no file)
+  bool operator==(const FontFace& o) const {
+    return file == o.file && index == o.index && bold == o.bold && built_in == o.built_in;
+  }
 };
 
 // The families tried, in this order, when the asked one lacks glyphs of the text: a bold
@@ -40,9 +43,10 @@ class FontMatcher {
   // The faces for font that cover text, best first: the plain match, the match for
   // Russian text, the fallback families, the upright sans-serif for Russian, and, only
   // when none of those covers it, the upright faces of fontconfig's sorted list that do.
-  // At most a handful. When no face covers the text, the plain match alone; nothing when
-  // fontconfig finds no font.
+  // At most a handful; nothing when no face of the desktop covers the text.
   std::vector<FontFace> Faces(const tk::FontSpec& font, const std::u32string& text);
+  // The plain match for font whatever glyphs it has; nothing when fontconfig finds no font.
+  std::optional<FontFace> Nearest(const tk::FontSpec& font);
 
  private:
   struct Candidate {

@@ -1,5 +1,6 @@
-// The toolkit's font port: fontconfig finds the face, SDL_ttf draws the text. Needs no
-// display, so headless tests use it too.
+// The toolkit's font port: fontconfig finds the face, SDL_ttf draws the text; where no
+// face of the desktop has every glyph of a text, the game's own compiled-in face does.
+// Needs no display, so headless tests use it too.
 #pragma once
 
 #include <map>
@@ -32,7 +33,14 @@ class TtfFontEngine : public tk::FontEngine {
   };
   std::optional<Choice> ChoiceFor(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room);
 
+  // The compiled-in face, as ChoiceFor names it.
+  static FontFace BuiltInFace();
+
  private:
+  // The desktop's faces that cover text, best first; else the compiled-in face when it
+  // covers it; else the desktop's nearest face, which draws what it has.
+  std::vector<FontFace> FacesFor(const tk::FontSpec& font, const std::u32string& text);
+  bool BuiltInCovers(const std::u32string& text);
   // An opened face at one size; emboldened by SDL_ttf when the face is not bold itself.
   TTF_Font* Open(const FontFace& face, int pixel_height, bool embolden);
 

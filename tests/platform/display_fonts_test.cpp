@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/built_in_face.h"
+#include "harness/private_fonts.h"
 #include "platform/sdl/ttf_font_engine.h"
 #include "tests/game/game_fixture.h"
 #include "harness/null_ports.h"
@@ -21,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A family as the machine's own fontconfig knows it, and the name it goes by in a
-// situation (a face of another family renamed to "Comic Sans MS", say).
-struct FontLink {
-  const char* family;
-  const char* renamed_to = nullptr;
-};
+using e2e::FontLink;
 
 struct Situation {
   const char* name;
@@ -48,29 +45,12 @@ const Situation kSituations[] = {
     {"NarrowComicWithCyrillic", {{"PT Sans Narrow", "Comic Sans MS"}, {"DejaVu Sans"}}, {"Comic Sans MS at 11"}},
     // Nothing of the family at all.
     {"NoFamilyMatch", {{"DejaVu Sans"}}, {}},
+    // No face with Cyrillic, and no fonts at all: the game's own face draws every text.
+    {"NoCyrillicFace", {{"Comic Neue"}}, {"built-in Kavix Display at 11"}},
+    {"NoFonts", {}, {"built-in Kavix Display at 11"}},
 };
 
 void PrintTo(const Situation& s, std::ostream* out) { *out << s.name; }
-
-// The files of a family as the machine's fontconfig lists them.
-std::vector<std::string> FilesOf(const char* family) {
-  std::vector<std::string> files;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-  if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
-    for (int i = 0; i < set->nfont; ++i) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
-        files.push_back(reinterpret_cast<const char*>(file));
-      }
-    }
-    FcFontSetDestroy(set);
-  }
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return files;
-}
 
 // Whether the font file itself has every code point of text (no .notdef box).
 bool FileCovers(const std::string& file, int index, const std::string& utf8) {
@@ -85,6 +65,26 @@ bool FileCovers(const std::string& file, int index, const std::string& utf8) {
 }
 
 // The family a face goes by under the current setup.
+std::string FamilyNow(const std::string& file, int index);
+
+// The compiled-in face written out, so that it can be asked like any font file.
+std::string BuiltInFaceFile(const fs::path& folder) {
+  const std::optional<assets::Resource> face = assets::BuiltInFace();
+  if (!face) return "";
+  const fs::path file = folder / "built_in.ttf";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(face->data), face->size);
+  return file.string();
+}
+
+// Whether the face has every glyph of text (built_in_file: the compiled-in face written
+// out), and the name it goes by.
+bool FaceCovers(const platform::FontFace& face, const std::string& built_in_file, const std::string& utf8) {
+  return face.built_in ? FileCovers(built_in_file, 0, utf8) : FileCovers(face.file, face.index, utf8);
+}
+std::string FaceName(const platform::FontFace& face) {
+  return face.built_in ? std::string("built-in ") + assets::kBuiltInFaceFamily : FamilyNow(face.file, face.index);
+}
+
 std::string FamilyNow(const std::string& file, int index) {
   std::string family;
   FcPattern* pattern = FcPatternCreate();
@@ -106,36 +106,9 @@ std::string FamilyNow(const std::string& file, int index) {
 class DisplayFonts : public ::testing::TestWithParam<Situation> {
  protected:
   void SetUp() override {
-    FcInit();
-    const Situation& s = GetParam();
-    fs::create_directory(folder / "fonts");
-    std::string renames;
-    for (const FontLink& link : s.fonts) {
-      const std::vector<std::string> files = FilesOf(link.family);
-      ASSERT_FALSE(files.empty()) << link.family << " is not installed (packages.txt has it)";
-      for (const std::string& file : files) {
-        const fs::path to = folder / "fonts" / fs::path(file).filename();
-        if (!fs::exists(to)) fs::create_symlink(file, to);
-      }
-      if (link.renamed_to != nullptr) {
-        renames += std::string("<match target=\"scan\"><test name=\"family\"><string>") + link.family +
-                   "</string></test><edit name=\"family\" mode=\"assign\" binding=\"same\"><string>" +
-                   link.renamed_to + "</string></edit></match>\n";
-      }
-    }
-    // The machine's own rules (aliases such as Comic Sans MS to Comic Neue), but only
-    // these fonts.
-    FcChar8* rules = FcConfigFilename(reinterpret_cast<const FcChar8*>("conf.d"));
-    std::ofstream(folder / "fonts.conf")
-        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-        << "<dir>" << (folder / "fonts").string() << "</dir>\n"
-        << "<cachedir>" << (folder / "cache").string() << "</cachedir>\n" << renames
-        << (rules != nullptr ? "<include ignore_missing=\"yes\">" + std::string(reinterpret_cast<char*>(rules)) +
-                                   "</include>\n"
-                             : "")
-        << "</fontconfig>\n";
-    if (rules != nullptr) FcStrFree(rules);
-    setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+    const e2e::PrivateFonts fonts(folder.Path(), GetParam().fonts);
+    ASSERT_TRUE(fonts.Missing().empty()) << fonts.Missing().front() << " is not installed (packages.txt has it)";
+    setenv("FONTCONFIG_FILE", fonts.ConfigFile().c_str(), 1);
     ASSERT_TRUE(FcInitReinitialize());
   }
   void TearDown() override {
@@ -160,6 +133,7 @@ TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) 
   for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.hits_display, kHitsText + std::to_string(hits)});
   for (int left = 49; left >= 0; --left) texts.push_back({form.time_display, kTimeText + std::to_string(left)});
 
+  const std::string built_in_file = BuiltInFaceFile(folder.Path());
   std::map<std::string, int> faces_used;  // "family at px" -> texts
   int failures = 0;
   for (const auto& [display, text] : texts) {
@@ -170,7 +144,7 @@ TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) 
     ASSERT_TRUE(choice) << text;
     const tk::TextMask mask = fonts.Render(display->Font(), text, room);
     const bool whole = mask.width > 0 && mask.width <= room.width && mask.height <= room.height;
-    const bool glyphs = FileCovers(choice->face.file, choice->face.index, text);
+    const bool glyphs = FaceCovers(choice->face, built_in_file, text);
     if (!whole || !glyphs) {
       if (++failures <= 5) {
         ADD_FAILURE() << text << ": " << mask.width << "x" << mask.height << " in " << room.width << "x"
@@ -178,14 +152,17 @@ TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) 
                       << (glyphs ? "" : ", which lacks some of its glyphs");
       }
     }
-    ++faces_used[FamilyNow(choice->face.file, choice->face.index) + " at " +
-                 std::to_string(choice->pixel_height)];
+    ++faces_used[FaceName(choice->face) + " at " + std::to_string(choice->pixel_height)];
   }
   EXPECT_EQ(failures, 0);
   for (const auto& [face, count] : faces_used) std::cout << s.name << ": " << face << " for " << count << " texts\n";
   for (const auto& [face, count] : faces_used) {
     EXPECT_TRUE(s.expected_faces.empty() || s.expected_faces.count(face) == 1) << face << " for " << count << " texts";
   }
+  // The Start button's tip, in the form's own font, comes whole too.
+  const auto tip = fonts.ChoiceFor(form.Font, "Старт", {});
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(FaceCovers(tip->face, built_in_file, "Старт")) << tip->face.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, DisplayFonts, ::testing::ValuesIn(kSituations),
