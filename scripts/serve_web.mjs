@@ -18,6 +18,7 @@ const kTypes = {
   '.ico': 'image/x-icon',
   '.png': 'image/png',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.wav': 'audio/wav',
   '.txt': 'text/plain; charset=utf-8',
 };

@@ -47,8 +47,8 @@ describe('the page', () => {
     const page = await session.browser.newPage();
     const {total, files} = await firstVisit(session, page);
     const loaded = files.map(([file]) => file);
-    for (const file of ['index.html', 'kavix.js', 'kavix.wasm', 'fonts/PTS75F.ttf', 'Sound/1.wav', 'Sound/2.wav',
-                        'Sound/3.wav']) {
+    for (const file of ['index.html', 'kavix.js', 'kavix.wasm', 'fonts/KavixDisplay-Bold.woff2', 'Sound/1.wav',
+                        'Sound/2.wav', 'Sound/3.wav']) {
       assert.ok(loaded.includes(file), `${file} among ${loaded}`);
     }
     t.diagnostic(`first visit: ${(total / 1024).toFixed(1)} KB`);
