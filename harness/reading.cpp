@@ -11,23 +11,23 @@ namespace {
 // The displays draw red text on black; its smoothed edges are darker reds.
 bool TextRed(Rgb c) { return c.r >= 64 && c.g < 64 && c.b < 64; }
 
-Rect TextArea(const Rect& display) {
-  // Inside the two rings, and right of the caret's column (the text's fourth column).
-  return {display.x + 4, display.y + 2, display.w - 6, display.h - 4};
-}
-
 bool DisabledLook(Rgb c) { return c.Black() || c == kSilver || c == kWhite; }
 
 }  // namespace
 
-std::vector<bool> DisplaySignature(const Image& shot, const Rect& display) {
-  return shot.Mask(TextArea(display), TextRed);
+Rect DisplayTextArea(const Rect& display) {
+  // Inside the two rings, and right of the caret's column (the text's fourth column).
+  return {display.x + 4, display.y + 2, display.w - 6, display.h - 4};
 }
 
-bool DisplayEmpty(const Image& shot, const Rect& display) { return shot.Count(TextArea(display), TextRed) == 0; }
+std::vector<bool> DisplaySignature(const Image& shot, const Rect& display) {
+  return shot.Mask(DisplayTextArea(display), TextRed);
+}
+
+bool DisplayEmpty(const Image& shot, const Rect& display) { return shot.Count(DisplayTextArea(display), TextRed) == 0; }
 
 Rect DisplayInk(const Image& shot, const Rect& display) {
-  const Rect area = TextArea(display);
+  const Rect area = DisplayTextArea(display);
   int left = area.Right(), top = area.Bottom(), right = area.x - 1, bottom = area.y - 1;
   for (int y = area.y; y < area.Bottom(); ++y)
     for (int x = area.x; x < area.Right(); ++x) {

@@ -8,6 +8,8 @@
 
 namespace e2e {
 
+// Where a display's text shows: inside its rings, right of the caret's column.
+Rect DisplayTextArea(const Rect& display);
 // The red text pixels of a display, leaving out the caret's column at the text's start:
 // two shots hold the same text exactly when their signatures are equal.
 std::vector<bool> DisplaySignature(const Image& shot, const Rect& display);
