@@ -4,6 +4,8 @@ install(TARGETS kavix RUNTIME DESTINATION .)
 file(GLOB KAVIX_WINDOWS_SOUNDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sound/*.wav)
 list(FILTER KAVIX_WINDOWS_SOUNDS EXCLUDE REGEX "/default\\.wav$")  # compiled in
 install(FILES ${KAVIX_WINDOWS_SOUNDS} DESTINATION Sound)
+# The displays' face compiled into kavix.exe is ParaType's and travels with its licence.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/LICENCE.txt DESTINATION . RENAME faces-licence.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Kavix)

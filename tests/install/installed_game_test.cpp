@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -104,6 +105,18 @@ TEST_F(InstalledGame, MenuEntryNamesTheInstalledProgramIconAndWindow) {
   XFree(hint.res_name);
   XFree(hint.res_class);
   EXPECT_EQ(entry["StartupWMClass"], window_class);
+}
+
+// The displays' face compiled into the game is ParaType's: its licence is installed with
+// the game's own.
+TEST_F(InstalledGame, TheFacesLicenceLiesBesideTheGamesOwn) {
+  const fs::path docs = prefix_ / "share" / "doc" / "kavix";
+  EXPECT_TRUE(fs::is_regular_file(docs / "copyright"));
+  const fs::path licence = docs / "faces-licence.txt";
+  ASSERT_TRUE(fs::is_regular_file(licence));
+  std::ifstream in(licence);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ParaType Ltd grants you the right to use, copy, modify the fonts"), std::string::npos);
 }
 
 }  // namespace
