@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/built_in_face.h"
 #include "platform/win32/wide.h"
 
 namespace platform {
@@ -34,11 +35,18 @@ std::wstring FaceName(HDC dc) {
 
 }  // namespace
 
-GdiFontEngine::GdiFontEngine() : dc_(CreateCompatibleDC(nullptr)) {}
+GdiFontEngine::GdiFontEngine() : dc_(CreateCompatibleDC(nullptr)) {
+  if (const std::optional<assets::Resource> face = assets::BuiltInFace()) {
+    DWORD faces = 0;
+    built_in_ = AddFontMemResourceEx(const_cast<std::uint8_t*>(face->data), static_cast<DWORD>(face->size), nullptr,
+                                     &faces);
+  }
+}
 
 GdiFontEngine::~GdiFontEngine() {
   if (dc_ != nullptr) DeleteDC(dc_);
   for (auto& [key, font] : open_) DeleteObject(font);
+  if (built_in_ != nullptr) RemoveFontMemResourceEx(built_in_);
 }
 
 HFONT GdiFontEngine::Open(const std::wstring& family, int pixel_height, bool bold) {
@@ -65,6 +73,14 @@ std::vector<std::wstring> GdiFontEngine::Candidates(const tk::FontSpec& font, co
     if (std::find(faces.begin(), faces.end(), face) != faces.end() || !HasEveryGlyph(dc_, text)) continue;
     faces.push_back(face);
     chosen.push_back(family);
+  }
+  // The last resort: GDI stands another face in for a family it lacks, so only the
+  // compiled-in face under its own name counts.
+  const std::wstring built_in = Widen(assets::kBuiltInFaceFamily);
+  HFONT own = chosen.empty() && built_in_ != nullptr ? Open(built_in, font.pixel_height, font.bold) : nullptr;
+  if (own != nullptr && dc_ != nullptr) {
+    SelectObject(dc_, own);
+    if (FaceName(dc_) == built_in && HasEveryGlyph(dc_, text)) chosen.push_back(built_in);
   }
   return chosen;
 }

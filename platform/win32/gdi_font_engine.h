@@ -23,8 +23,9 @@ class GdiFontEngine : public tk::FontEngine {
   GdiFontEngine& operator=(const GdiFontEngine&) = delete;
 
   // The text's coverage with ascent at the face's baseline. The candidates are the faces
-  // that have every glyph of the text (the family asked for, then the fallbacks); the
-  // shared fit rule picks the face and size that fit room.
+  // that have every glyph of the text (the family asked for, then the fallbacks, and when
+  // none of the desktop's has them, the game's own compiled-in face); the shared fit rule
+  // picks the face and size that fit room.
   tk::TextMask Render(const tk::FontSpec& font, const std::string& utf8, tk::TextRoom room) override;
 
   // The face name and pixel size Render draws this text with (tests).
@@ -44,6 +45,7 @@ class GdiFontEngine : public tk::FontEngine {
                                         const std::wstring& text);
 
   HDC dc_ = nullptr;
+  HANDLE built_in_ = nullptr;  // the compiled-in face, added for this process only
   std::map<std::tuple<std::wstring, int, bool>, HFONT> open_;
 };
 

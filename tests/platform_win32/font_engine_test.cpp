@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/built_in_face.h"
 #include "platform/win32/gdi_font_engine.h"
+#include "platform/win32/wide.h"
 
 namespace {
 
@@ -65,6 +67,45 @@ TEST(GdiFontEngine, TextTooWideForItsRoomComesNarrowerOrSmallerAndFits) {
   const auto choice = fonts.ChoiceFor(font, long_count, room);
   ASSERT_TRUE(choice);
   EXPECT_LE(choice->pixel_height, 11);
+}
+
+// Whether GDI has a face of exactly this family for this process (and not a stand-in),
+// and whether that face has every glyph of text.
+struct FaceFound {
+  bool named = false;
+  bool covers = false;
+};
+FaceFound FindFace(const std::wstring& family, const std::wstring& text) {
+  FaceFound found;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontW(-11, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_TT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+  HGDIOBJ before = SelectObject(dc, font);
+  wchar_t name[LF_FACESIZE] = {};
+  found.named = GetTextFaceW(dc, LF_FACESIZE, name) > 0 && family == name;
+  std::vector<WORD> glyphs(text.size());
+  found.covers = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                                  GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+                 std::none_of(glyphs.begin(), glyphs.end(), [](WORD g) { return g == 0xFFFF; });
+  SelectObject(dc, before);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return found;
+}
+
+// The game's own face is there for the game's process while an engine lives, under its
+// own family, with every letter of the displays' and the tooltip's texts. (Whether it is
+// gone after is not asked: wine keeps a family's realized font for reuse.)
+TEST(GdiFontEngine, TheCompiledInFaceIsTheProcesssOwnWhileTheEngineLives) {
+  const std::wstring family = platform::Widen(assets::kBuiltInFaceFamily);
+  const std::wstring texts = platform::Widen(
+      "\xD0\x9F\xD0\xBE\xD0\xBF\xD0\xB0\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x8F:  0123456789"
+      "\xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD1\x82") +  // "Попадания:  0123456789Старт"
+                             platform::Widen(kTime);
+  platform::GdiFontEngine fonts;
+  const FaceFound found = FindFace(family, texts);
+  EXPECT_TRUE(found.named) << "no face of the family";
+  EXPECT_TRUE(found.covers);
 }
 
 TEST(GdiFontEngine, EmptyTextGivesAnEmptyMask) {
