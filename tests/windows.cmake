@@ -29,14 +29,16 @@ function(kavix_windows_suite name)
   target_compile_definitions(${name} PRIVATE
     KAVIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KAVIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600)
+  # Wine spells Unix file names in the locale's character set: a UTF-8 one of the suites'
+  # own, so that names outside ASCII mean the same whoever runs them.
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 ENVIRONMENT LC_ALL=C.UTF-8)
 endfunction()
 
 kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit)
 kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform kavix_writers)
 kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform_common)
 kavix_windows_suite(platform_tests FOLDERS platform_win32
-  FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform)
+  FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform kavix_play)
 
 # The game is one file: it may import Windows' own DLLs only.
 add_test(NAME kavix_needs_no_dll_beside_it

@@ -17,20 +17,26 @@ Win32Desktop::Win32Desktop(const char* application_title) : application_title_(a
   InitCommonControlsEx(&controls);
 }
 
-// The window goes before the ports it uses.
-Win32Desktop::~Win32Desktop() { window_.reset(); }
+// The window goes before the ports it uses and the application window that owns it.
+Win32Desktop::~Win32Desktop() {
+  window_.reset();
+  application_.reset();
+}
 
 DesktopPorts Win32Desktop::Ports() {
   return DesktopPorts{fonts_, cursors_, tooltip_, sound_, shell_, files_, ExecutableFolder()};
 }
 
 bool Win32Desktop::OpenWindow(tk::Form& form) {
-  window_ = std::make_unique<Window>(form, cursors_, tooltip_);
-  if (!window_->Ok()) {
-    error_ = "The game's window cannot be made: " + window_->Error();
+  application_ = std::make_unique<ApplicationWindow>(application_title_);
+  if (application_->Ok()) window_ = std::make_unique<Window>(form, cursors_, tooltip_, application_->Handle());
+  if (!window_ || !window_->Ok()) {
+    error_ = "The game's window cannot be made: " + (window_ ? window_->Error() : application_->Error());
     window_.reset();
+    application_.reset();
     return false;
   }
+  application_->Serve(window_->Handle());
   shell_.SetOwner(window_->Handle());
   tooltip_.Attach(window_->Handle());
   window_->Show();

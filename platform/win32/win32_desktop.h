@@ -7,6 +7,7 @@
 
 #include "platform/desktop.h"
 #include "platform/disk_files.h"
+#include "platform/win32/application_window.h"
 #include "platform/win32/gdi_font_engine.h"
 #include "platform/win32/win32_cursors.h"
 #include "platform/win32/win32_shell.h"
@@ -38,6 +39,7 @@ class Win32Desktop : public Desktop {
   GdiFontEngine fonts_;
   Win32Tooltip tooltip_;
   DiskFiles files_;
+  std::unique_ptr<ApplicationWindow> application_;
   std::unique_ptr<Window> window_;
   std::string error_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/scale_factor.h"
 #include "platform/win32/wide.h"
+#include "platform/win32/window_icons.h"
 #include "platform/win32/win32_cursors.h"
 #include "platform/win32/win32_tooltip.h"
 
@@ -20,10 +21,6 @@ constexpr UINT_PTR kModalTimer = 1;
 // Coordinates below zero (a captured mouse left of the window) round towards minus
 // infinity, so the pixel just outside is -1, not 0.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-HICON LoadIconSized(int size) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-}
 
 // A top-down 32-bit DIB of the framebuffer's rows from top to top + rows: the pixels
 // start at that row, so the copy's source is always whole rows from the first, which
@@ -57,8 +54,8 @@ int Window::ScaleFor(HMONITOR monitor, int dpi) const {
   return ChooseScale(request);
 }
 
-Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
-    : form_(form), cursors_(cursors), tooltip_(tooltip) {
+Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip, HWND owner)
+    : form_(form), cursors_(cursors), tooltip_(tooltip), owner_(owner) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
@@ -67,8 +64,8 @@ Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
   window_class.hCursor = nullptr;       // WM_SETCURSOR says which
   window_class.hbrBackground = nullptr;  // every pixel is the framebuffer's
   window_class.lpszClassName = kClassName;
-  window_class.hIcon = LoadIconSized(GetSystemMetrics(SM_CXICON));
-  window_class.hIconSm = LoadIconSized(GetSystemMetrics(SM_CXSMICON));
+  window_class.hIcon = LoadGameIcon(GetSystemMetrics(SM_CXICON));
+  window_class.hIconSm = LoadGameIcon(GetSystemMetrics(SM_CXSMICON));
   RegisterClassExW(&window_class);
 
   // The monitor at the designed corner decides the first scale; WM_DPICHANGED follows moves.
@@ -89,7 +86,7 @@ Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
 
   const SIZE outer = OuterSize();
   hwnd_ = CreateWindowExW(0, kClassName, Widen(form.Caption).c_str(), kStyle, form.Position.x * scale_,
-                          form.Position.y * scale_, outer.cx, outer.cy, nullptr, nullptr, instance, this);
+                          form.Position.y * scale_, outer.cx, outer.cy, owner, nullptr, instance, this);
   if (hwnd_ == nullptr) {
     error_ = "CreateWindowExW failed with error " + std::to_string(GetLastError());
     return;
@@ -98,17 +95,11 @@ Window::Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip)
   // window to the system's limits; now that the procedure knows this window, size it again.
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The icon at the sizes this monitor wants, from the same resource.
-  const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
-  big_icon_ = LoadIconSized(GetSystemMetricsForDpi(SM_CXICON, dpi));
-  small_icon_ = LoadIconSized(GetSystemMetricsForDpi(SM_CXSMICON, dpi));
-  if (big_icon_ != nullptr) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
-  if (small_icon_ != nullptr) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+  icons_.Give(hwnd_, static_cast<int>(GetDpiForWindow(hwnd_)));
 }
 
 Window::~Window() {
   if (hwnd_ != nullptr && !closed_) DestroyWindow(hwnd_);
-  if (big_icon_ != nullptr) DestroyIcon(big_icon_);
-  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
 }
 
 SIZE Window::OuterSize() const {
@@ -246,6 +237,7 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case WM_DPICHANGED: {
       dpi_ = HIWORD(w);
+      icons_.Give(hwnd_, dpi_);
       SetScale(ScaleFor(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), dpi_));
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       const SIZE outer = OuterSize();
@@ -265,6 +257,14 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_TIMER:
       if (w == kModalTimer && while_modal_) while_modal_();
       return 0;
+    case WM_SYSCOMMAND:
+      // The program minimises as one: the application window goes down and takes this
+      // one with it (the low four bits are the system's own).
+      if ((w & 0xFFF0) == SC_MINIMIZE && owner_ != nullptr) {
+        SendMessageW(owner_, WM_SYSCOMMAND, SC_MINIMIZE, l);
+        return 0;
+      }
+      break;
     case WM_GETMINMAXINFO: {
       // The window is exactly its scaled playfield and frame, even where that is larger
       // than the size the system would let a window grow to (its screen as it last knew it).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/beat_loop.h"
+#include "platform/win32/window_icons.h"
 #include "toolkit/form.h"
 
 namespace platform {
@@ -19,8 +20,9 @@ class Win32Tooltip;
 class Window : public GameWindow {
  public:
   // A fixed-size window (system menu, minimise, close; no maximise) with the form's client
-  // size times the monitor's whole scale factor, caption and icon, not yet shown.
-  Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip);
+  // size times the monitor's whole scale factor, caption and icon, not yet shown. With an
+  // owner (the application window), a minimise is the owner's.
+  Window(tk::Form& form, Win32Cursors& cursors, Win32Tooltip& tooltip, HWND owner = nullptr);
   ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -54,9 +56,9 @@ class Window : public GameWindow {
   tk::Form& form_;
   Win32Cursors& cursors_;
   Win32Tooltip& tooltip_;
+  HWND owner_ = nullptr;
   HWND hwnd_ = nullptr;
-  HICON big_icon_ = nullptr;
-  HICON small_icon_ = nullptr;
+  WindowIcons icons_;
   std::string error_;
   int dpi_ = 96;    // the monitor's, for the frame's metrics
   int scale_ = 1;
