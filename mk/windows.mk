@@ -2,10 +2,11 @@
 # needs no DLL beside it, with Sound\ in build-windows/), `make windows-zip` (the CPack
 # ZIP), and test-windows: the Windows suites under wine through ctest, then the game under
 # wine on a private X server with a window manager. Wine keeps its prefix in the build
-# folder, so it never touches the user's own, and skips the Mono and Gecko installers.
+# folder, so it never touches the user's own, and skips the Mono and Gecko installers; it
+# spells Unix file names in UTF-8 whatever the caller's locale.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
-WINE_ENV = WINEPREFIX=$(WINDOWS_DIR)/wineprefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+WINE_ENV = WINEPREFIX=$(WINDOWS_DIR)/wineprefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all LC_ALL=C.UTF-8
 
 .PHONY: windows windows-zip test-windows
 

@@ -12,9 +12,12 @@
 
 namespace {
 
+// A fixture that cannot be written fails where it is written, not later at the read.
 void Write(const std::filesystem::path& path, const wav_bytes::Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  EXPECT_FALSE(out.fail()) << "cannot write " << path.u8string();
 }
 
 TEST(Win32WavFile, AWholeWavGivesAllItsBytes) {
