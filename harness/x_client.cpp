@@ -50,6 +50,22 @@ Atom AtomProperty(Display* d, Window w, Atom property) {
   return value;
 }
 
+// Every value of a 32-bit property of the given type (ATOM, WINDOW ...), in order.
+std::vector<unsigned long> ListProperty(Display* d, Window w, Atom property, Atom of_type) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(d, w, property, 0, 1024, False, of_type, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* items = reinterpret_cast<unsigned long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
 bool Viewable(Display* d, Window w) {
   XWindowAttributes a;
   return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
@@ -98,9 +114,10 @@ XClient::~XClient() {
 XWindow XClient::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
-    // The window manager's own kind of window: not a tooltip that lies over the desktop.
+    // The window manager's own kind of window: not a tooltip that lies over the desktop,
+    // nor one with nothing to show (under wine, the 1x1 window that stands on the taskbar).
     for (Window w : WindowsOf(display_, pid)) {
-      if (!OverrideRedirect(display_, w)) return w;
+      if (!OverrideRedirect(display_, w) && ClientWidth(w) > 1 && ClientHeight(w) > 1) return w;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < deadline);
@@ -282,6 +299,45 @@ void XClient::Click(XWindow w, int x, int y) {
   MoveTo(w, x, y);
   Press();
   Release();
+}
+
+std::vector<XWindow> XClient::ClientList() {
+  return ListProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_CLIENT_LIST", False), XA_WINDOW);
+}
+
+std::vector<std::string> XClient::States(XWindow w) {
+  std::vector<std::string> names;
+  for (unsigned long atom : ListProperty(display_, w, XInternAtom(display_, "_NET_WM_STATE", False), XA_ATOM)) {
+    char* name = XGetAtomName(display_, static_cast<Atom>(atom));
+    if (name == nullptr) continue;
+    names.emplace_back(name);
+    XFree(name);
+  }
+  return names;
+}
+
+XWindow XClient::TransientFor(XWindow w) {
+  Window owner = 0;
+  return XGetTransientForHint(display_, w, &owner) != 0 ? owner : 0;
+}
+
+bool XClient::Shows(XWindow w) { return Viewable(display_, w); }
+
+void XClient::Iconify(XWindow w) {
+  XIconifyWindow(display_, w, DefaultScreen(display_));
+  XFlush(display_);
+}
+
+void XClient::Activate(XWindow w) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = w;
+  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // from a pager or taskbar, on the player's behalf
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display_);
 }
 
 void XClient::RequestClose(XWindow w) {

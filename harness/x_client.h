@@ -65,6 +65,20 @@ class XClient {
   void Press();
   void Release();
   void Click(XWindow w, int x, int y);
+  // The window manager's list of the windows it manages (_NET_CLIENT_LIST), which
+  // taskbars and Alt+Tab show unless a window's states say to skip them.
+  std::vector<XWindow> ClientList();
+  // The names of w's _NET_WM_STATE atoms (_NET_WM_STATE_SKIP_TASKBAR, ..._HIDDEN).
+  std::vector<std::string> States(XWindow w);
+  // The window w says it belongs to (WM_TRANSIENT_FOR); 0 if none.
+  XWindow TransientFor(XWindow w);
+  // Whether w is mapped and every window it lies in too.
+  bool Shows(XWindow w);
+  // Minimises w as a window manager's minimise button does (WM_CHANGE_STATE to iconic).
+  void Iconify(XWindow w);
+  // Activates w as a click on its taskbar button does (_NET_ACTIVE_WINDOW from a pager),
+  // restoring it if it is minimised.
+  void Activate(XWindow w);
   // Asks w to close as a window manager's close button does (WM_DELETE_WINDOW).
   void RequestClose(XWindow w);
   // A key pressed and released, by its keysym name ("Tab", "a", "Escape").

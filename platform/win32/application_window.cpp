@@ -31,10 +31,12 @@ ApplicationWindow::ApplicationWindow(const std::string& title) {
     return;
   }
   registered_ = true;
-  // Just beyond the bottom right of all the screens together: nothing of it, not even a
-  // frame a window manager might draw round it, lies where the player looks.
-  const int x = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) + 100;
-  const int y = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) + 100;
+  // At the last pixel of all the screens together, which a taskbar at the bottom or the
+  // right keeps off the work area: a window manager that draws frames round windows
+  // (wine's own on X) has the least of one to show there. Wholly off the screens, wine
+  // would not map it, and it would stand on no taskbar.
+  const int x = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+  const int y = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
   hwnd_ = CreateWindowExW(0, kApplicationWindowClass, Widen(title).c_str(), kStyle, x, y, 0, 0, nullptr, nullptr,
                           instance, this);
   if (hwnd_ == nullptr) {

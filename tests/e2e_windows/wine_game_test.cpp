@@ -2,13 +2,17 @@
 // real input: its window, the title screen, Start and the countdown, a hit on a face
 // seen on a screenshot, and the close that ends it with status 0; our hand pointer with
 // the marker file beside the executable; at factor 1, and blown up to factor 2 by
-// KAVIX_SCALE on a screen with room for it.
+// KAVIX_SCALE on a screen with room for it; one program on the taskbar, named with the
+// application title, that minimises, comes back and closes from there.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "game/credits.h"
@@ -59,6 +63,19 @@ CursorShot OurHand(int scale) {
       shot.argb.push_back(!mask ? 0u : data ? 0xff000000u : 0xffffffffu);
     }
   return shot;
+}
+
+bool HasState(XClient& x, XWindow w, const std::string& state) {
+  const std::vector<std::string> states = x.States(w);
+  return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+// What a taskbar shows a button for: the managed windows that do not ask to be skipped.
+std::vector<XWindow> TaskbarWindows(XClient& x) {
+  std::vector<XWindow> shown;
+  for (XWindow w : x.ClientList())
+    if (!HasState(x, w, "_NET_WM_STATE_SKIP_TASKBAR")) shown.push_back(w);
+  return shown;
 }
 
 class WineGame : public ::testing::TestWithParam<int> {
@@ -131,6 +148,45 @@ TEST_P(WineGame, OpensStartsCountsAHitAndClosesWithStatusZero) {
   x_.RequestClose(game.Window());
   int status = 0;
   ASSERT_TRUE(game.WaitForEnd(seconds(15), &status)) << "the game did not end on close; its output:\n" << game.Log();
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_P(WineGame, StandsOnTheTaskbarAsOneProgramThatMinimisesComesBackAndClosesFromThere) {
+  RunningGame game(xvfb_.Display(), x_, WineSetup());
+  std::vector<XWindow> buttons;
+  WaitUntil([&] { return !(buttons = TaskbarWindows(x_)).empty(); }, seconds(5));
+  ASSERT_EQ(buttons.size(), 1u) << "windows on the taskbar";
+  const XWindow button = buttons.front();
+  EXPECT_EQ(x_.Title(button), kApplicationTitle);
+  EXPECT_NE(button, game.Window());
+  EXPECT_EQ(x_.TransientFor(game.Window()), button) << "the caption window is not the taskbar window's";
+  EXPECT_EQ(x_.Title(game.Window()), std::string("Kavix  ") + kCreditLine);
+  const Rect place = x_.ScreenRect(game.Window());
+
+  // The minimise button on the game's frame: the program goes down as one.
+  x_.Iconify(game.Window());
+  EXPECT_TRUE(WaitUntil(
+      [&] { return !x_.Shows(game.Window()) && HasState(x_, button, "_NET_WM_STATE_HIDDEN"); }, seconds(10)))
+      << "the game's window " << (x_.Shows(game.Window()) ? "still shows" : "went")
+      << "; the taskbar window is " << (HasState(x_, button, "_NET_WM_STATE_HIDDEN") ? "" : "not ") << "minimised";
+
+  // A click on the taskbar's button: the game comes back where it was, whole.
+  x_.Activate(button);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return x_.Shows(game.Window()) && !HasState(x_, button, "_NET_WM_STATE_HIDDEN"); }, seconds(10)))
+      << "the game did not come back from the taskbar";
+  const Rect back = x_.ScreenRect(game.Window());
+  EXPECT_TRUE(back.x == place.x && back.y == place.y && back.w == place.w && back.h == place.h)
+      << "from " << place << " to " << back;
+  EXPECT_TRUE(WaitUntil([&] { return game.DesignShot().CountNonBlack(pf::kTitlePicture) > 10000; }, seconds(10)))
+      << "the title picture is not drawn again";
+  EXPECT_EQ(TaskbarWindows(x_).size(), 1u);
+
+  // The taskbar's close ends the program as the caption's does.
+  x_.RequestClose(button);
+  int status = 0;
+  ASSERT_TRUE(game.WaitForEnd(seconds(15), &status)) << "the game did not end on the taskbar's close:\n" << game.Log();
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -81,8 +81,11 @@ TEST_F(ApplicationWindowTest, StandsForTheGameWithTheApplicationTitleAndTakesNoR
   GetWindowRect(App(), &rect);
   EXPECT_EQ(rect.right - rect.left, 0);
   EXPECT_EQ(rect.bottom - rect.top, 0);
-  EXPECT_EQ(MonitorFromPoint(POINT{rect.left, rect.top}, MONITOR_DEFAULTTONULL), nullptr)
-      << "at " << rect.left << "," << rect.top << ", on a screen";
+  // At the screens' last corner: one step further right and down is off every screen.
+  EXPECT_NE(MonitorFromPoint(POINT{rect.left, rect.top}, MONITOR_DEFAULTTONULL), nullptr)
+      << "at " << rect.left << "," << rect.top << ", where no window shows";
+  EXPECT_EQ(MonitorFromPoint(POINT{rect.left + 1, rect.top + 1}, MONITOR_DEFAULTTONULL), nullptr)
+      << "at " << rect.left << "," << rect.top << ", inside the screens";
   // The game's window keeps its caption.
   EXPECT_EQ(TextOf(Game()), form_.Caption);
 }
