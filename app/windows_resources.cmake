@@ -1,7 +1,8 @@
 # Makes the resource script of the Windows game from the version record the game itself
 # carries, so the file's properties and the game never disagree.
 function(kavix_windows_resources out_rc)
-  set(KAVIX_ICON_FILE ${PROJECT_SOURCE_DIR}/assets/art/mainicon.ico)
+  # The icon group: the window icon's own 32x32 image, and the desktop icons' other sizes.
+  set(KAVIX_ICON_FILE ${PROJECT_SOURCE_DIR}/packaging/icons/kavix.ico)
   set(KAVIX_MANIFEST_FILE ${CMAKE_CURRENT_SOURCE_DIR}/kavix.manifest)
   set(record ${PROJECT_SOURCE_DIR}/assets/art/version.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${record})

@@ -39,6 +39,15 @@ kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform
 kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform_common)
 kavix_windows_suite(platform_tests FOLDERS platform_win32
   FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform kavix_play)
+# The icon group is read back from the built game, and set against the desktop icons with
+# stb_image's PNG decoder.
+add_dependencies(platform_tests kavix)
+target_compile_definitions(platform_tests PRIVATE KAVIX_GAME_EXE="$<TARGET_FILE:kavix>")
+target_include_directories(platform_tests SYSTEM PRIVATE ${STB_IMAGE_DIR})
+# The game's icon group in the suite too, so that its windows have the icon to show.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/platform_tests_icon.rc
+  "MAINICON ICON \"${PROJECT_SOURCE_DIR}/packaging/icons/kavix.ico\"\n")
+target_sources(platform_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/platform_tests_icon.rc)
 
 # The game is one file: it may import Windows' own DLLs only.
 add_test(NAME kavix_needs_no_dll_beside_it

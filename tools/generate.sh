@@ -1,8 +1,8 @@
 #!/bin/sh
 # Rebuilds kavix_gen and regenerates every committed asset: assets/art, assets/sound,
-# docs/contact_sheet.png and the desktop icons in packaging/icons; then the displays'
-# faces in assets/fonts, cut from Debian's PT Sans. Run from anywhere; BUILD selects the
-# build folder.
+# docs/contact_sheet.png and the desktop icons in packaging/icons (Windows' among them);
+# then the displays' faces in assets/fonts, cut from Debian's PT Sans. Run from anywhere;
+# BUILD selects the build folder.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}

@@ -1,6 +1,6 @@
 // kavix_gen: writes every picture, sound and the version record of the game into a repo root.
 // Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs and the
-// desktop icons in ROOT/packaging/icons)
+// desktop icons in ROOT/packaging/icons, the Windows one among them)
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -131,11 +131,13 @@ int main(int argc, char** argv) {
   tk::IconArt window_icon{tk::Bitmap(icon.w, icon.h), {}};
   window_icon.image.pixels = icon.px;
   for (Rgb c : icon.px) window_icon.transparent.push_back(c == 0);
+  std::vector<SizedIcon> sized;
   for (int size : tk::kDesktopIconSizes) {
     const std::string dir = root + "/packaging/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
     MakeDir(dir);
     MakeDir(dir + "/apps");
     const tk::ArgbImage scaled = tk::IconAtSize(window_icon, size);
+    sized.push_back({size, scaled.argb});
     Image picture(size, size);
     std::vector<std::uint8_t> alpha;
     for (size_t i = 0; i < scaled.argb.size(); ++i) {
@@ -144,6 +146,9 @@ int main(int argc, char** argv) {
     }
     WriteFile(dir + "/apps/kavix.png", Png(picture, &alpha));
   }
+  // The executable's icon group on Windows: the same pictures, the 32x32 one the window
+  // icon itself.
+  WriteFile(root + "/packaging/icons/kavix.ico", IcoSizes(icon, pal, sized));
   const auto hand = HandCursor();
   WriteFile(art + "ass.cur", Cur1(hand, 0, 0));
   WriteFile(art + "version.txt", VersionRecord());

@@ -34,7 +34,7 @@ int Index(const Palette& pal, Rgb c) {
 
 // The picture as palette indices of the face palette.
 writers::DibPicture Indexed(const Image& im, const Palette& pal) {
-  writers::DibPicture p{im.w, im.h, 8, false, std::vector<std::uint32_t>(std::begin(pal.entry), std::end(pal.entry)), {}};
+  writers::DibPicture p{im.w, im.h, 8, false, std::vector<std::uint32_t>(std::begin(pal.entry), std::end(pal.entry)), {}, {}};
   for (Rgb c : im.px) p.values.push_back(std::uint32_t(Index(pal, c)));
   return p;
 }
@@ -86,18 +86,41 @@ Palette MakePalette(const std::vector<Rgb>& colours) {
 Bytes Dib8(const Image& im, const Palette& pal) { return writers::PackedDib(Indexed(im, pal)); }
 
 Bytes Bmp32(const Image& im) {
-  return writers::BmpFile(writers::DibPicture{im.w, im.h, 32, false, {}, im.px});
+  return writers::BmpFile(writers::DibPicture{im.w, im.h, 32, false, {}, im.px, {}});
 }
 
-Bytes Ico8(const Image& im, const Palette& pal) {
+namespace {
+// The 8-bit icon's AND mask: its black pixels let the screen through.
+std::vector<std::uint8_t> BlackClear(const Image& im) {
   std::vector<std::uint8_t> transparent;
   for (Rgb c : im.px) transparent.push_back(c == 0);
-  return writers::IconFile(1, Indexed(im, pal), transparent);
+  return transparent;
+}
+}  // namespace
+
+Bytes Ico8(const Image& im, const Palette& pal) { return writers::IconFile(1, Indexed(im, pal), BlackClear(im)); }
+
+Bytes IcoSizes(const Image& im, const Palette& pal, const std::vector<SizedIcon>& sizes) {
+  std::vector<writers::IconPart> parts;
+  for (const SizedIcon& sized : sizes) {
+    if (sized.size == im.w) {
+      parts.push_back({Indexed(im, pal), BlackClear(im)});
+      continue;
+    }
+    writers::IconPart part{writers::DibPicture{sized.size, sized.size, 32, false, {}, {}, {}}, {}};
+    for (std::uint32_t argb : sized.argb) {
+      part.picture.values.push_back(argb & 0xFFFFFFu);
+      part.picture.alpha.push_back(std::uint8_t(argb >> 24));
+      part.mask.push_back(argb >> 24 == 0);
+    }
+    parts.push_back(std::move(part));
+  }
+  return writers::IconFile(parts);
 }
 
 Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY) {
   const int h = int(ink.size()), w = int(ink[0].size());
-  writers::DibPicture p{w, h, 1, false, {0x000000, 0xFFFFFF}, {}};  // 0 black, 1 white
+  writers::DibPicture p{w, h, 1, false, {0x000000, 0xFFFFFF}, {}, {}};  // 0 black, 1 white
   std::vector<std::uint8_t> transparent;
   for (const auto& row : ink)
     for (int v : row) {

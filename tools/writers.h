@@ -29,6 +29,15 @@ Bytes Dib8(const Image& im, const Palette& pal);
 Bytes Bmp32(const Image& im);
 // An icon file: one 32x32 8-bit image; black pixels become transparent in the AND mask.
 Bytes Ico8(const Image& im, const Palette& pal);
+// The icon at one side, with its own opacity: 0xAARRGGBB, row by row from the top.
+struct SizedIcon {
+  int size = 0;
+  std::vector<std::uint32_t> argb;
+};
+// An icon file of the icon at every side given: the 32x32 one as Ico8 stores it (its
+// image the same bytes), the others 32-bit with their opacity and a mask of their wholly
+// clear pixels.
+Bytes IcoSizes(const Image& im, const Palette& pal, const std::vector<SizedIcon>& sizes);
 // A cursor file: one 32x32 1-bit image. ink[y][x]: 0 transparent, 1 black, 2 white.
 Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY);
 // A progressive JFIF JPEG, 3 components, no chroma subsampling.

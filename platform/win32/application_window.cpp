@@ -86,6 +86,9 @@ LRESULT ApplicationWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case kActivateGame:
       if (Serving() && IsWindowVisible(game_)) SetForegroundWindow(game_);
       return 0;
+    case WM_DPICHANGED:
+      icons_.Give(hwnd_, HIWORD(w));  // the taskbar's button shows it at the new density
+      return 0;
     case WM_CLOSE:
       // The taskbar's close, Alt+F4 on the button: the game closes as from its own caption.
       if (Serving()) {

@@ -116,6 +116,36 @@ TEST_F(ApplicationWindowTest, ActivatingTheApplicationWindowActivatesTheGame) {
   EXPECT_EQ(GetActiveWindow(), Game());
 }
 
+// The side of the icon a window shows as its big or small one; 0 if it has none.
+int IconSide(HWND hwnd, WPARAM which) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, which, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof(mask), &mask);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return mask.bmWidth;
+}
+
+// The taskbar, Alt+Tab and the caption ask for the icon at their monitor's density, and
+// at a new one when the window moves to another monitor.
+TEST_F(ApplicationWindowTest, BothWindowsCarryTheIconAtTheSidesTheirMonitorAsksFor) {
+  for (const HWND hwnd : {App(), Game()}) {
+    const UINT first = GetDpiForWindow(hwnd);
+    for (const UINT dpi : {first, 144u, 192u}) {
+      SCOPED_TRACE(::testing::Message() << (hwnd == App() ? "application window" : "game window") << " at " << dpi);
+      if (dpi != first) {
+        RECT place{};
+        GetWindowRect(hwnd, &place);
+        SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+      }
+      EXPECT_EQ(IconSide(hwnd, ICON_BIG), GetSystemMetricsForDpi(SM_CXICON, dpi));
+      EXPECT_EQ(IconSide(hwnd, ICON_SMALL), GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    }
+  }
+}
+
 TEST_F(ApplicationWindowTest, TheTaskbarsCloseClosesTheGameWhichEndsTheLoop) {
   SendMessageW(App(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(window_->Closed());

@@ -63,7 +63,7 @@ void AppendPixels(Bytes& b, const DibPicture& p, const DibFields& fields) {
         line[at] = v & 0xFF;
         line[at + 1] = (v >> 8) & 0xFF;
         line[at + 2] = (v >> 16) & 0xFF;
-        if (p.bits == 32) line[at + 3] = fields.fourth_byte;
+        if (p.bits == 32) line[at + 3] = p.alpha.empty() ? fields.fourth_byte : p.alpha[static_cast<std::size_t>(y) * p.width + x];
       }
     }
     b.insert(b.end(), line.begin(), line.end());
@@ -97,8 +97,11 @@ Bytes BmpFile(const DibPicture& p, const DibFields& fields) {
   return b;
 }
 
-Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& mask, int hot_x, int hot_y,
-               const DibFields& fields) {
+namespace {
+
+// One image as an icon or cursor file stores it: the header (its height counting the
+// mask's rows), palette, pixels, then the mask, bottom row first.
+Bytes IconImage(const DibPicture& p, const std::vector<std::uint8_t>& mask, const DibFields& fields) {
   Bytes image;
   AppendInfoHeader(image, p, p.height * 2, fields.icon_image_size ? PixelBytes(p) : 0, fields);
   AppendPalette(image, p);
@@ -112,19 +115,51 @@ Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& m
     }
     image.insert(image.end(), line.begin(), line.end());
   }
-  Bytes b;
-  Append16(b, 0);
-  Append16(b, static_cast<std::uint32_t>(type));
-  Append16(b, 1);
-  b.push_back(static_cast<std::uint8_t>(p.width));
-  b.push_back(static_cast<std::uint8_t>(p.height));
+  return image;
+}
+
+// The directory's 16-byte entry of an image stored at offset; a side of 256 is stored as 0.
+void AppendEntry(Bytes& b, int type, const DibPicture& p, std::size_t image_size, std::size_t offset, int hot_x,
+                 int hot_y) {
+  b.push_back(static_cast<std::uint8_t>(p.width & 0xFF));
+  b.push_back(static_cast<std::uint8_t>(p.height & 0xFF));
   b.push_back(p.bits <= 8 ? static_cast<std::uint8_t>(p.palette.size() & 0xFF) : 0);
   b.push_back(0);
   Append16(b, static_cast<std::uint32_t>(type == 1 ? 1 : hot_x));       // planes, or the hot spot
   Append16(b, static_cast<std::uint32_t>(type == 1 ? p.bits : hot_y));  // bit count, or the hot spot
-  Append32(b, static_cast<std::uint32_t>(image.size()));
-  Append32(b, 22);
+  Append32(b, static_cast<std::uint32_t>(image_size));
+  Append32(b, static_cast<std::uint32_t>(offset));
+}
+
+void AppendDirectory(Bytes& b, int type, std::size_t count) {
+  Append16(b, 0);
+  Append16(b, static_cast<std::uint32_t>(type));
+  Append16(b, static_cast<std::uint32_t>(count));
+}
+
+}  // namespace
+
+Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& mask, int hot_x, int hot_y,
+               const DibFields& fields) {
+  const Bytes image = IconImage(p, mask, fields);
+  Bytes b;
+  AppendDirectory(b, type, 1);
+  AppendEntry(b, type, p, image.size(), 22, hot_x, hot_y);
   b.insert(b.end(), image.begin(), image.end());
+  return b;
+}
+
+Bytes IconFile(const std::vector<IconPart>& parts) {
+  std::vector<Bytes> images;
+  for (const IconPart& part : parts) images.push_back(IconImage(part.picture, part.mask, {}));
+  Bytes b;
+  AppendDirectory(b, 1, parts.size());
+  std::size_t offset = 6 + 16 * parts.size();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    AppendEntry(b, 1, parts[i].picture, images[i].size(), offset, 0, 0);
+    offset += images[i].size();
+  }
+  for (const Bytes& image : images) b.insert(b.end(), image.begin(), image.end());
   return b;
 }
 

@@ -19,6 +19,7 @@ struct DibPicture {
   bool top_down = false;               // rows stored from the top (a negative height)
   std::vector<std::uint32_t> palette;  // 0xRRGGBB
   std::vector<std::uint32_t> values;   // width * height
+  std::vector<std::uint8_t> alpha;     // 32 bits: each pixel's opacity, when it has one
 };
 
 // Header fields that writers in the wild fill in and the game's own files leave at 0,
@@ -40,6 +41,14 @@ Bytes BmpFile(const DibPicture& p, const DibFields& fields = {});
 // screen shows through), mask top row first, width * height entries.
 Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& mask, int hot_x = 0, int hot_y = 0,
                const DibFields& fields = {});
+
+// An icon file of several images, each with its AND mask, in the order given; sides up to
+// 256 pixels.
+struct IconPart {
+  DibPicture picture;
+  std::vector<std::uint8_t> mask;
+};
+Bytes IconFile(const std::vector<IconPart>& parts);
 
 // A JFIF JPEG of 1 (grey) or 3 (RGB) components with no chroma subsampling, samples row
 // by row from the top; baseline or progressive. Empty if libjpeg refuses. In jpeg.cpp
