@@ -1,11 +1,50 @@
 # The Windows game as players get it: one folder with kavix.exe and its Sound folder,
-# zipped by CPack (make windows-zip). Nothing else is needed beside the executable.
+# zipped by CPack (make windows-zip), with the game's licence, the notices of what is
+# linked into it, and a readme. Nothing else is needed beside the executable.
 install(TARGETS kavix RUNTIME DESTINATION .)
 file(GLOB KAVIX_WINDOWS_SOUNDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sound/*.wav)
 list(FILTER KAVIX_WINDOWS_SOUNDS EXCLUDE REGEX "/default\\.wav$")  # compiled in
 install(FILES ${KAVIX_WINDOWS_SOUNDS} DESTINATION Sound)
 # The displays' face compiled into kavix.exe is ParaType's and travels with its licence.
 install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/LICENCE.txt DESTINATION . RENAME faces-licence.txt)
+
+# The text files, UTF-8 with Windows' line ends, so that every editor there shows them
+# as written.
+set(KAVIX_WINDOWS_TEXT ${CMAKE_BINARY_DIR}/windows-text)
+function(kavix_windows_text in out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${in})
+  file(READ ${in} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${KAVIX_WINDOWS_TEXT}/${out} "${text}")
+  install(FILES ${KAVIX_WINDOWS_TEXT}/${out} DESTINATION .)
+endfunction()
+
+kavix_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
+
+# The mingw-w64 runtime (winpthreads among it) is linked in statically, and its
+# licences ask for their notices with every copy.
+find_file(KAVIX_MINGW_RUNTIME_COPYRIGHT copyright PATHS /usr/share/doc/mingw-w64-x86-64-dev
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(READ ${KAVIX_MINGW_RUNTIME_COPYRIGHT} KAVIX_MINGW_RUNTIME_NOTICES)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_notices.txt.in ${KAVIX_WINDOWS_TEXT}/notices.in @ONLY)
+kavix_windows_text(${KAVIX_WINDOWS_TEXT}/notices.in NOTICES.txt)
+
+# The readme names the game as the game itself does.
+set(credits_file ${PROJECT_SOURCE_DIR}/game/credits.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${credits_file})
+file(READ ${credits_file} credits)
+foreach(name ApplicationTitle CreditLine ContactAddress)
+  if(NOT credits MATCHES "k${name} = \"([^\"]*)\"")
+    message(FATAL_ERROR "${credits_file} holds no k${name}")
+  endif()
+  set(value "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" variable "KAVIX_${name}")
+  string(TOUPPER "${variable}" variable)
+  set(${variable} "${value}")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in ${KAVIX_WINDOWS_TEXT}/readme.in @ONLY)
+kavix_windows_text(${KAVIX_WINDOWS_TEXT}/readme.in readme.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Kavix)

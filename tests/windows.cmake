@@ -54,3 +54,10 @@ add_test(NAME kavix_needs_no_dll_beside_it
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kavix>
           -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_imports.cmake)
 set_tests_properties(kavix_needs_no_dll_beside_it PROPERTIES LABELS windows)
+
+# The zip as a player gets it.
+add_test(NAME windows_zip_holds_the_game_its_sounds_licence_notices_and_readme
+  COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR} -DSCRATCH=${CMAKE_BINARY_DIR}/zip_check
+          -DFOLDER=kavix-${PROJECT_VERSION}-windows-x64 -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_zip.cmake)
+set_tests_properties(windows_zip_holds_the_game_its_sounds_licence_notices_and_readme PROPERTIES LABELS windows)
