@@ -146,8 +146,10 @@ int main(int argc, char** argv) {
     }
     WriteFile(dir + "/apps/kavix.png", Png(picture, &alpha));
   }
-  // The executable's icon group on Windows: the same pictures, the 32x32 one the window
-  // icon itself.
+  // The executable's icon group on Windows: the window icon is one 32x32 image, kept
+  // exactly as the group's 32x32 entry; the other sides are added beside it, the same
+  // pictures as the desktop menu's, so that dense screens, Explorer's large views and the
+  // taskbar show it crisp instead of blowing the 32x32 one up.
   WriteFile(root + "/packaging/icons/kavix.ico", IcoSizes(icon, pal, sized));
   const auto hand = HandCursor();
   WriteFile(art + "ass.cur", Cur1(hand, 0, 0));
