@@ -30,8 +30,13 @@ function(kavix_windows_suite name)
     KAVIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KAVIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   # Wine spells Unix file names in the locale's character set: a UTF-8 one of the suites'
-  # own, so that names outside ASCII mean the same whoever runs them.
-  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 ENVIRONMENT LC_ALL=C.UTF-8)
+  # own, so that names outside ASCII mean the same whoever runs them, with the caller's
+  # own locale settings taken away.
+  set(locale_unset LANG LANGUAGE LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LC_PAPER
+    LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION)
+  list(TRANSFORM locale_unset APPEND "=unset:")
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 ENVIRONMENT LC_ALL=C.UTF-8
+    ENVIRONMENT_MODIFICATION "${locale_unset}")
 endfunction()
 
 kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit)
