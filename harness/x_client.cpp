@@ -287,11 +287,26 @@ void XClient::Release() {
   XFlush(display_);
 }
 
-void XClient::Key(const char* keysym_name) {
+void XClient::Key(const char* keysym_name, const char* held) {
   const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym_name));
   if (code == 0) return;
+  const KeyCode modifier = held != nullptr ? XKeysymToKeycode(display_, XStringToKeysym(held)) : 0;
+  // A held key is let go a moment after, as a hand does: a window manager that grabs the
+  // keyboard at the press (Alt+Tab) reads the release only once it holds the grab.
+  const auto pause = [this] {
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
+  if (modifier != 0) {
+    XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
+    pause();
+  }
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (modifier != 0) {
+    pause();
+    XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+  }
   XFlush(display_);
 }
 

@@ -81,8 +81,9 @@ class XClient {
   void Activate(XWindow w);
   // Asks w to close as a window manager's close button does (WM_DELETE_WINDOW).
   void RequestClose(XWindow w);
-  // A key pressed and released, by its keysym name ("Tab", "a", "Escape").
-  void Key(const char* keysym_name);
+  // A key pressed and released, by its keysym name ("Tab", "a", "Escape"), with the key
+  // held (say "Alt_L") held down round it.
+  void Key(const char* keysym_name, const char* held = nullptr);
 
   // A small window of our own at a screen corner, with a core font cursor (XC_hand2 ...):
   // moving there shows what the desktop's standard cursor of that shape looks like.

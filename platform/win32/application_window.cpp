@@ -67,19 +67,6 @@ LRESULT CALLBACK ApplicationWindow::Procedure(HWND hwnd, UINT message, WPARAM w,
 
 LRESULT ApplicationWindow::Handle(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_SIZE:
-      // Minimised (from the game's window, the taskbar, a window manager): the game's
-      // window goes with it; restored: it comes back where it was, with the focus.
-      if (!Serving()) break;
-      if (w == SIZE_MINIMIZED && IsWindowVisible(game_)) {
-        game_hidden_ = true;
-        ShowWindow(game_, SW_HIDE);
-      } else if (w == SIZE_RESTORED && game_hidden_) {
-        game_hidden_ = false;
-        ShowWindow(game_, SW_SHOW);
-        SetForegroundWindow(game_);
-      }
-      return 0;
     case WM_ACTIVATE:
       if (LOWORD(w) != WA_INACTIVE && Serving() && !IsIconic(hwnd_)) PostMessageW(hwnd_, kActivateGame, 0, 0);
       return 0;

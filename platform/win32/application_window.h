@@ -1,9 +1,11 @@
 // The program's own window: the one the taskbar and Alt+Tab show, named with the
 // application title, owning the game's window, which keeps its caption, size and place.
-// It is visible yet takes no room on any screen (zero size, beyond the work area), and
-// it never keeps the focus: whatever activates it activates the game's window. Minimising
-// the game minimises the program through it, and restoring it brings the game back; a
-// close from the taskbar closes the game's window, which ends the program.
+// It is visible yet takes no room on any screen (zero size, at the screens' last corner,
+// which a taskbar keeps off the work area), and it never keeps the focus: whatever
+// activates it activates the game's window. Minimising the game minimises the program
+// through it, and restoring it brings the game back (the system hides and shows the
+// windows it owns with it); a close from the taskbar closes the game's window, which
+// ends the program.
 #pragma once
 
 #include <windows.h>
@@ -38,7 +40,6 @@ class ApplicationWindow {
   HWND hwnd_ = nullptr;
   HWND game_ = nullptr;
   bool registered_ = false;
-  bool game_hidden_ = false;  // by a minimise, to be shown by the restore
   WindowIcons icons_;
   std::string error_;
 };

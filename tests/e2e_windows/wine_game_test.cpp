@@ -3,7 +3,8 @@
 // seen on a screenshot, and the close that ends it with status 0; our hand pointer with
 // the marker file beside the executable; at factor 1, and blown up to factor 2 by
 // KAVIX_SCALE on a screen with room for it; one program on the taskbar, named with the
-// application title, that minimises, comes back and closes from there.
+// application title, that minimises, comes back from there and through Alt+Tab, and
+// closes from there.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,12 @@ TEST_P(WineGame, StandsOnTheTaskbarAsOneProgramThatMinimisesComesBackAndClosesFr
   EXPECT_TRUE(WaitUntil([&] { return game.DesignShot().CountNonBlack(pf::kTitlePicture) > 10000; }, seconds(10)))
       << "the title picture is not drawn again";
   EXPECT_EQ(TaskbarWindows(x_).size(), 1u);
+
+  // Minimised again, Alt+Tab brings it back too.
+  x_.Iconify(game.Window());
+  ASSERT_TRUE(WaitUntil([&] { return !x_.Shows(game.Window()); }, seconds(10)));
+  x_.Key("Tab", "Alt_L");
+  EXPECT_TRUE(WaitUntil([&] { return x_.Shows(game.Window()); }, seconds(10))) << "Alt+Tab did not bring the game back";
 
   // The taskbar's close ends the program as the caption's does.
   x_.RequestClose(button);
