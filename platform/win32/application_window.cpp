@@ -1,5 +1,5 @@
-// The application window: its class, its place outside every screen, and the messages
-// it passes on to the game's window.
+// The application window: its class, its place at the screens' last corner, and the
+// messages it passes on to the game's window.
 #include "platform/win32/application_window.h"
 
 #include "platform/win32/wide.h"
@@ -32,8 +32,8 @@ ApplicationWindow::ApplicationWindow(const std::string& title) {
   }
   registered_ = true;
   // At the last pixel of all the screens together, which a taskbar at the bottom or the
-  // right keeps off the work area: a window manager that draws frames round windows
-  // (wine's own on X) has the least of one to show there. Wholly off the screens, wine
+  // right keeps off the work area: were a window manager to draw a frame round it (one
+  // on X, under wine), the least of it would show there. Wholly off the screens, wine
   // would not map it, and it would stand on no taskbar.
   const int x = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
   const int y = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
