@@ -17,7 +17,7 @@ windows: deps
 
 windows-zip: windows
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
-	cmake -E tar tf $(WINDOWS_BUILD)/package/kavix-*-windows-x64.zip | grep -E '/(kavix\.exe|Sound/[123]\.wav|(LICENSE|NOTICES|readme)\.txt)$$'
+	cmake -E tar tf $(WINDOWS_BUILD)/package/kavix-*-windows-x64.zip | grep -E '/(kavix\.exe|Sound/[123]\.wav|(LICENSE|NOTICES|faces-licence|readme)\.txt)$$'
 
 test-windows: windows build
 	$(WINE_ENV) ./scripts/with-xvfb.sh sh -c 'wineboot -i && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)'

@@ -5,8 +5,6 @@ install(TARGETS kavix RUNTIME DESTINATION .)
 file(GLOB KAVIX_WINDOWS_SOUNDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sound/*.wav)
 list(FILTER KAVIX_WINDOWS_SOUNDS EXCLUDE REGEX "/default\\.wav$")  # compiled in
 install(FILES ${KAVIX_WINDOWS_SOUNDS} DESTINATION Sound)
-# The displays' face compiled into kavix.exe is ParaType's and travels with its licence.
-install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/LICENCE.txt DESTINATION . RENAME faces-licence.txt)
 
 # The text files, UTF-8 with Windows' line ends, so that every editor there shows them
 # as written.
@@ -21,6 +19,8 @@ function(kavix_windows_text in out)
 endfunction()
 
 kavix_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
+# The displays' face compiled into kavix.exe is ParaType's and travels with its licence.
+kavix_windows_text(${PROJECT_SOURCE_DIR}/assets/fonts/LICENCE.txt faces-licence.txt)
 
 # The mingw-w64 runtime (winpthreads among it) is linked in statically, and its
 # licences ask for their notices with every copy.
