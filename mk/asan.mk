@@ -18,8 +18,7 @@ SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 .PHONY: asan asan-build test-asan
 
 asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVIX_SANITIZE=ON -DKAVIX_BUILD_BENCH=OFF
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(call sub_build,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVIX_SANITIZE=ON -DKAVIX_BUILD_BENCH=OFF)
 
 asan: asan-build
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ASAN_OPTIONS=detect_leaks=1:$(ASAN_COMMON) \

@@ -11,10 +11,8 @@ FUZZ_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on
 .PHONY: fuzz fuzz-build test-fuzz
 
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DKAVIX_FUZZ=ON -DBUILD_TESTING=OFF -DKAVIX_BUILD_BENCH=OFF \
-	  -DKAVIX_BUILD_TOOLS=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
+	$(call sub_build,$(FUZZ_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKAVIX_FUZZ=ON $(GAME_ONLY),$(FUZZ_TARGETS:%=%_fuzz))
 
 # Each target in turn; the first that finds a fault stops the run and shows its report.
 define run_fuzzers

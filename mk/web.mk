@@ -3,23 +3,24 @@
 # page in headless Chromium (tests/web) against the desktop's title screen.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
+
+.PHONY: web web-serve test-web web-test-modules
+
 # emscripten's node step needs Debian's acorn; the default, frozen cache is kept (a cache
 # of our own would have to be filled from the network).
-WEB_ENV := NODE_PATH=/usr/share/nodejs
-
-.PHONY: web web-serve test-web
-
+web: export NODE_PATH = /usr/share/nodejs
 web: deps
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=OFF -DKAVIX_BUILD_BENCH=OFF -DKAVIX_BUILD_TOOLS=OFF
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	$(call sub_build,$(WEB_BUILD),-DCMAKE_BUILD_TYPE=Release $(GAME_ONLY),,emcmake)
 
 web-serve: web
 	node scripts/serve_web.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
-# puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
-test-web: web build
+# The browser tests' node modules, as their lock file pins them. puppeteer-core drives
+# Debian's Chromium; it downloads no browser of its own.
+web-test-modules:
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+
+test-web: web build web-test-modules
 	cd tests/web && KAVIX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site \
 	  KAVIX_REFERENCE_FRAME_TOOL=$(CURDIR)/$(BUILD)/tests/web_reference_frame node --test --test-concurrency=1 suite/
 
@@ -27,6 +28,5 @@ TEST_STEPS += test-web
 
 # The browser's benchmark: Chromium's CPU with a game running beside the floor page.
 .PHONY: bench-web
-bench-web: web
-	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+bench-web: web web-test-modules
 	node bench/web/run.mjs $(WEB_BUILD)/site

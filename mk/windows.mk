@@ -7,13 +7,17 @@
 WINDOWS_BUILD ?= build-windows
 WINDOWS_DIR = $(abspath $(WINDOWS_BUILD))
 WINE_ENV = WINEPREFIX=$(WINDOWS_DIR)/wineprefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all LC_ALL=C.UTF-8
+# Ends the prefix's wine server and waits until it is gone, so the next step starts clean.
+define stop_wine
+$(WINE_ENV) wineserver -k || true
+$(WINE_ENV) wineserver -w
+endef
 
 .PHONY: windows windows-zip test-windows
 
 windows: deps
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DKAVIX_BUILD_TOOLS=OFF -DKAVIX_BUILD_BENCH=OFF
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	$(call sub_build,$(WINDOWS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKAVIX_BUILD_TOOLS=OFF -DKAVIX_BUILD_BENCH=OFF)
 
 windows-zip: windows
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
@@ -21,10 +25,8 @@ windows-zip: windows
 
 test-windows: windows build
 	$(WINE_ENV) ./scripts/with-xvfb.sh sh -c 'wineboot -i && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)'
-	$(WINE_ENV) wineserver -k || true
-	$(WINE_ENV) wineserver -w
+	$(stop_wine)
 	$(WINE_ENV) KAVIX_WINDOWS_BUILD=$(WINDOWS_DIR) ./$(BUILD)/tests/wine_e2e_tests
-	$(WINE_ENV) wineserver -k || true
-	$(WINE_ENV) wineserver -w
+	$(stop_wine)
 
 TEST_STEPS += test-windows

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a source tree as a packager would: only the game (no
-# tests, benchmarks or generator, so only the game's own libraries), installed under
-# /usr, with Debian's hardening flags, then CPack's .deb.
-# Usage: build_deb.sh SOURCE_DIR BUILD_DIR [JOBS]   (the .deb lands in BUILD_DIR)
+# Builds the Debian source package and the game's binary package (with its debug
+# symbols) from a source tarball, as a packager does: the tarball unpacked into OUT_DIR,
+# then dpkg-buildpackage, which dates every file by debian/changelog's newest entry
+# (SOURCE_DATE_EPOCH). The .dsc, the .debs and the .changes land in OUT_DIR, the build's
+# log in OUT_DIR/build.log.
+# Usage: build_deb.sh TARBALL OUT_DIR [JOBS]
 set -euo pipefail
-src=$1
-build=$2
+tarball=$(realpath "$1")
+out=$2
 jobs=${3:-$(nproc)}
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S "$src" -B "$build" \
-  -DBUILD_TESTING=OFF -DKAVIX_BUILD_BENCH=OFF -DKAVIX_BUILD_TOOLS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-  -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build "$build" -j "$jobs"
-(cd "$build" && cpack -G DEB)
+rm -rf "$out"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+tar -xzf "$tarball" -C "$out"
+src=$(find "$out" -mindepth 1 -maxdepth 1 -type d -name 'kavix-*')
+if ! (cd "$src" && dpkg-buildpackage --no-sign -j"$jobs") >"$out/build.log" 2>&1; then
+  tail -n 80 "$out/build.log" >&2
+  echo "dpkg-buildpackage failed; its whole log: $out/build.log" >&2
+  exit 1
+fi
+ls "$out"/*.changes

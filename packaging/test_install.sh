@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Checks the game as a packager and a player meet it: the source tarball builds on its
-# own with only the game's libraries; installed into a DESTDIR, the launcher started from
-# another folder shows the title and plays its installed start-up sound; the menu entry
-# and the metainfo validate; the .deb passes lintian without errors; installed with dpkg
-# (root only) it starts and shows its title, and purged it leaves none of its files.
+# Checks the game as a packager and a player meet it, from a clean clone of the tree:
+# `make dist` packs exactly the tracked files; the source package builds from that
+# tarball with dpkg-buildpackage, asking only for the game's libraries, and a second
+# build in another folder gives byte-identical packages; an SDL older than the game needs
+# is refused at configure; the packaged tree's launcher, started from another folder,
+# shows the title and plays its installed start-up sound; the menu entry and the metainfo
+# validate; lintian finds no error and no warning; installed with dpkg (root only) the
+# game starts and shows its title, and purged it leaves none of its files.
 # Usage: test_install.sh BUILD_DIR OUT_DIR [JOBS]
-#   BUILD_DIR: a full build (it holds install_tests and the source package's config)
+#   BUILD_DIR: a full build (it holds install_tests)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$2
 jobs=${3:-$(nproc)}
-here=$(cd "$(dirname "$0")" && pwd)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+repo=$(cd "$(dirname "$0")/.." && pwd)
+version=$(sed -n 's/^ProductVersion=//p' "$repo/assets/art/version.txt" | tr -d '\r')
 arch=$(dpkg --print-architecture)
 step() { printf '\n== %s\n' "$*"; }
 # dpkg, waiting while another package tool holds the package lock.
@@ -29,32 +32,70 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-step "source tarball (make dist)"
-(cd "$build" && cpack --config CPackSourceConfig.cmake -B "$out/dist")
-tar -xzf "$out/dist/kavix-$version.tar.gz" -C "$out"
-src=$out/kavix-$version
+step "source tarball (make dist) of a clean clone: the tracked files and nothing else"
+git clone -q "$repo" "$out/clone"
+# Files git does not track, as a working tree gathers them, stay out.
+mkdir -p "$out/clone/.vscode"
+touch "$out/clone/NOTES.local" "$out/clone/.vscode/settings.json"
+make -s -C "$out/clone" dist BUILD="$out/dist"
+tarball=$out/dist/kavix-$version.tar.gz
+diff <(git -C "$out/clone" ls-files | sort) \
+     <(tar -tzf "$tarball" | sed -n "s|^kavix-$version/||p" | grep -v -e '/$' -e '^$' | sort)
 
-step "game-only build of the tarball, as a packager does"
-"$here/build_deb.sh" "$src" "$out/game" "$jobs"
+step "the source package and the game's package, built from the tarball"
+"$repo/packaging/build_deb.sh" "$tarball" "$out/deb" "$jobs"
+src=$out/deb/kavix-$version
+changes=$out/deb/kavix_${version}_${arch}.changes
+deb=$out/deb/kavix_${version}_${arch}.deb
+ls "$out/deb/kavix_$version.dsc" "$deb" "$out/deb/kavix-dbgsym_${version}_${arch}.deb"
 # Only the game's libraries were asked for: none of the tests', benchmarks' or generator's.
-if grep -E '^(GTest_DIR|PNG_LIBRARY[A-Z_]*|JPEG_LIBRARY[A-Z_]*|X11_Xtst_LIB|X11_Xdamage_LIB):' "$out/game/CMakeCache.txt"; then
+if grep -E '^(GTest_DIR|PNG_LIBRARY[A-Z_]*|JPEG_LIBRARY[A-Z_]*|X11_Xtst_LIB|X11_Xdamage_LIB):' "$src"/obj-*/CMakeCache.txt; then
   echo "the game-only configure looked for libraries it does not need" >&2
   exit 1
 fi
 
-step "install into a DESTDIR; the launcher from another folder"
-DESTDIR="$out/root" cmake --install "$out/game"
-[ "$("$out/root/usr/games/kavix" --version | head -n 1)" = "kavix $version" ]
-KAVIX_INSTALLED_PREFIX="$out/root/usr" "$build/install_tests"
+step "built again in another folder: the same packages, byte for byte"
+"$repo/packaging/build_deb.sh" "$tarball" "$out/again/in-a-folder-of-another-name" "$jobs"
+for first in "$out"/deb/*.deb; do
+  second=$out/again/in-a-folder-of-another-name/$(basename "$first")
+  if ! cmp "$first" "$second"; then
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+    echo "$(basename "$first") differs between two builds of the same source" >&2
+    exit 1
+  fi
+done
+echo "reproduced: $(cd "$out/deb" && ls ./*.deb | tr '\n' ' ')"
+
+step "an SDL older than 2.26 stops the configure with one line"
+mkdir -p "$out/old-sdl"
+printf 'Name: sdl2\nDescription: an older SDL\nVersion: 2.24.0\nLibs: -lSDL2\nCflags:\n' > "$out/old-sdl/sdl2.pc"
+if PKG_CONFIG_PATH="$out/old-sdl" cmake -S "$src" -B "$out/old-sdl/build" -DBUILD_TESTING=OFF \
+     -DKAVIX_BUILD_BENCH=OFF -DKAVIX_BUILD_TOOLS=OFF >"$out/old-sdl/configure.log" 2>&1; then
+  echo "the configure took SDL 2.24" >&2
+  exit 1
+fi
+grep -F 'Kavix needs SDL 2.26 or newer (Debian: libsdl2-dev); pkg-config finds SDL 2.24.0.' "$out/old-sdl/configure.log"
+
+step "the packaged tree: the launcher from another folder"
+staged=$src/debian/kavix
+[ "$("$staged/usr/games/kavix" --version | head -n 1)" = "kavix $version" ]
+KAVIX_INSTALLED_PREFIX="$staged/usr" "$build/install_tests"
+
+step "share/doc: debhelper's licence and changelog, or the build's own outside a package"
+head -n 1 "$staged/usr/share/doc/kavix/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+zcat "$staged/usr/share/doc/kavix/changelog.gz" | head -n 1 | grep -q "^kavix ($version) "
+cmake -DKAVIX_INSTALL_DOCS=ON "$src"/obj-* >/dev/null
+DESTDIR="$out/root" cmake --install "$src"/obj-* >/dev/null
+cmp "$repo/LICENSE" "$out/root/usr/share/doc/kavix/copyright"
+zcat "$out/root/usr/share/doc/kavix/changelog.gz" | cmp - "$repo/debian/changelog"
 
 step "menu entry and metainfo"
-desktop-file-validate "$out"/root/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$out"/root/usr/share/metainfo/*.metainfo.xml
+desktop-file-validate "$staged"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$staged"/usr/share/metainfo/*.metainfo.xml
 
-step "lintian on the package"
-deb=$out/game/kavix_${version}_${arch}.deb
+step "lintian on the source and binary packages"
 dpkg-deb --info "$deb"
-lintian --fail-on error --display-info "$deb"
+lintian --fail-on error,warning --display-info "$changes"
 
 step "install the package with dpkg, start the game, purge it"
 if [ "$(id -u)" -ne 0 ]; then
