@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and plays it.
+# Installs what the game needs that is missing (make and the compiler included), builds
+# the game alone and plays it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
+./scripts/deps.sh game
 make run

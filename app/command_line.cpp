@@ -30,7 +30,15 @@ std::optional<std::string> CommandLineAnswer(const std::vector<std::string>& arg
           "close the window to quit. Any other argument is ignored.\n"
           "\n"
           "  --help     show this help and exit\n"
-          "  --version  print the version and exit\n");
+          "  --version  print the version and exit\n"
+          "\n"
+          "KAVIX_SCALE=N in the environment blows the window up by the whole factor N\n"
+          "instead of the desktop's own scale.\n"
+          "\n"
+          "Files beside the executable (the real one, wherever it is started from):\n"
+          "  Sound/1.wav, Sound/2.wav, Sound/3.wav  the start, hit and start-up sounds;\n"
+          "                 a missing or broken one plays a built-in sound instead\n"
+          "  im.res     turns on the game's own hand pointer\n");
     }
   }
   return std::nullopt;

@@ -13,17 +13,21 @@ $(WINE_ENV) wineserver -k || true
 $(WINE_ENV) wineserver -w
 endef
 
-.PHONY: windows windows-zip test-windows
+.PHONY: windows windows-zip test-windows test-windows-header
 
 windows: deps
 	$(call sub_build,$(WINDOWS_BUILD),-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DKAVIX_BUILD_TOOLS=OFF -DKAVIX_BUILD_BENCH=OFF)
 
+# The executable's header carries no link time (a zero time stamp).
+test-windows-header: windows
+	TZ=UTC x86_64-w64-mingw32-objdump -p $(WINDOWS_BUILD)/kavix.exe | grep -E '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970$$'
+
 windows-zip: windows
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
 	cmake -E tar tf $(WINDOWS_BUILD)/package/kavix-*-windows-x64.zip | grep -E '/(kavix\.exe|Sound/[123]\.wav|(LICENSE|NOTICES|faces-licence|readme)\.txt)$$'
 
-test-windows: windows build
+test-windows: windows build test-windows-header
 	$(WINE_ENV) ./scripts/with-xvfb.sh sh -c 'wineboot -i && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)'
 	$(stop_wine)
 	$(WINE_ENV) KAVIX_WINDOWS_BUILD=$(WINDOWS_DIR) ./$(BUILD)/tests/wine_e2e_tests

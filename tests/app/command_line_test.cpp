@@ -48,10 +48,21 @@ TEST(CommandLine, AnswersVersionAndHelpAndPlaysOnAnythingElse) {
   }
 }
 
-TEST(CommandLine, HelpNamesBothOptions) {
+// The help names both options, the one setting the game reads and the files it looks
+// for, in lines that fit a terminal of 80 columns.
+TEST(CommandLine, HelpNamesTheOptionsTheSettingAndTheFiles) {
   const std::string help = CommandLineAnswer({"--help"}, "1").value();
-  EXPECT_NE(help.find("  --help "), std::string::npos) << help;
-  EXPECT_NE(help.find("  --version "), std::string::npos) << help;
+  for (const char* named : {"  --help ", "  --version ", "KAVIX_SCALE=N", "Sound/1.wav", "Sound/2.wav",
+                            "Sound/3.wav", "im.res"}) {
+    EXPECT_NE(help.find(named), std::string::npos) << named << " in\n" << help;
+  }
+  std::size_t line = 0;
+  while (line < help.size()) {
+    const std::size_t end = help.find('\n', line);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - line, 80u) << help.substr(line, end - line);
+    line = end + 1;
+  }
 }
 
 TEST(VersionRecord, ProductVersionFieldIsFoundWhateverItsLineOrEnding) {
