@@ -74,7 +74,7 @@ if PKG_CONFIG_PATH="$out/old-sdl" cmake -S "$src" -B "$out/old-sdl/build" -DBUIL
   echo "the configure took SDL 2.24" >&2
   exit 1
 fi
-grep -F 'Kavix needs SDL 2.26 or newer (Debian: libsdl2-dev); pkg-config finds SDL 2.24.0.' "$out/old-sdl/configure.log"
+grep -x '  SDL 2.24.0 found; Kavix needs 2.26 or newer (Debian: libsdl2-dev)' "$out/old-sdl/configure.log"
 
 step "the packaged tree: the launcher from another folder"
 staged=$src/debian/kavix
