@@ -3,6 +3,7 @@
 # simulation of the game's package set) holds no toolchain of the tests, the other
 # platforms or the packaging, and `make run`'s build holds the game, its sounds and no
 # other program.
+# The source package's dependencies are the game's list, so the two roads agree.
 # Usage: test_player.sh GAME_BUILD_DIR
 set -euo pipefail
 game_build=$1
@@ -31,6 +32,19 @@ for row in "${toolchains[@]}"; do
     found=1
   fi
 done
+[ "$found" -eq 0 ]
+
+# The source package asks for the same: each of its build and run dependencies (one of
+# each set of alternatives) is in the game's list, debhelper aside.
+game_list=$(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages-game.txt")
+relations=$(awk '/^[^ ]/ { keep = 0 } /^(Build-Depends|Depends|Recommends):/ { keep = 1; sub(/^[^:]*:/, "") }
+                 keep' "$here/debian/control" | tr ',' '\n' |
+  sed 's/([^)]*)//g; s/^ *//; s/ *$//' | grep -v -e '^$' -e '^\${' -e '^debhelper-compat')
+[ -n "$relations" ] || { echo "no relations read from debian/control" >&2; exit 1; }
+while read -r alternatives; do
+  grep -qxF -f <(tr '|' '\n' <<<"$alternatives" | sed 's/^ *//; s/ *$//') <<<"$game_list" ||
+    { echo "debian/control asks for $alternatives, which packages-game.txt does not hold" >&2; found=1; }
+done <<<"$relations"
 [ "$found" -eq 0 ]
 
 # The build's programs, outside CMake's own probes: the game alone, with its sounds.
