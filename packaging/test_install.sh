@@ -54,8 +54,9 @@ if grep -E '^(GTest_DIR|PNG_LIBRARY[A-Z_]*|JPEG_LIBRARY[A-Z_]*|X11_Xtst_LIB|X11_
   exit 1
 fi
 
-step "built again in another folder: the same packages, byte for byte"
-"$repo/packaging/build_deb.sh" "$tarball" "$out/again/in-a-folder-of-another-name" "$jobs"
+step "built again in another folder, time zone, locale and umask: the same packages, byte for byte"
+(umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+   "$repo/packaging/build_deb.sh" "$tarball" "$out/again/in-a-folder-of-another-name" "$jobs")
 for first in "$out"/deb/*.deb; do
   second=$out/again/in-a-folder-of-another-name/$(basename "$first")
   if ! cmp "$first" "$second"; then
