@@ -36,9 +36,11 @@ std::optional<std::string> CommandLineAnswer(const std::vector<std::string>& arg
           "instead of the desktop's own scale.\n"
           "\n"
           "Files beside the executable (the real one, wherever it is started from):\n"
-          "  Sound/1.wav, Sound/2.wav, Sound/3.wav  the start, hit and start-up sounds;\n"
-          "                 a missing or broken one plays a built-in sound instead\n"
-          "  im.res     turns on the game's own hand pointer\n");
+          "  Sound/1.wav  the start sound\n"
+          "  Sound/2.wav  the hit sound\n"
+          "  Sound/3.wav  the start-up sound\n"
+          "               (a missing or broken one plays a built-in sound instead)\n"
+          "  im.res       turns on the game's own hand pointer\n");
     }
   }
   return std::nullopt;
