@@ -17,15 +17,18 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.ico': 'image/x-icon',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
   '.ttf': 'font/ttf',
   '.woff2': 'font/woff2',
   '.wav': 'audio/wav',
   '.txt': 'text/plain; charset=utf-8',
 };
-const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ttf', '.txt', '.ico']);
+const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ttf', '.txt', '.ico', '.webmanifest']);
 
+// The server's sent lists what it answered: {path, bytes}, bytes as sent (compressed).
 export function startServer(folder, port = 0) {
   const root = resolve(folder);
+  const sent = [];
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, {Allow: 'GET, HEAD'}).end();
@@ -73,9 +76,11 @@ export function startServer(folder, port = 0) {
       headers['Vary'] = 'Accept-Encoding';
     }
     headers['Content-Length'] = body.length;
+    sent.push({path, bytes: request.method === 'HEAD' ? 0 : body.length});
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  server.sent = sent;
   return new Promise((resolveStart, rejectStart) => {
     server.once('error', rejectStart);
     server.listen(port, '127.0.0.1', () => resolveStart(server));

@@ -1,6 +1,8 @@
 // kavix_gen: writes every picture, sound and the version record of the game into a repo root.
-// Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs and the
-// desktop icons in ROOT/packaging/icons, the Windows one among them)
+// Usage: kavix_gen ROOT   (writes ROOT/assets/art, ROOT/assets/sound, ROOT/docs, the
+// desktop icons in ROOT/packaging/icons, the Windows one among them, and the page's icons
+// in ROOT/platform/web/page/icons)
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,24 @@ void MakeDir(const std::string& path) {
     std::fprintf(stderr, "cannot make the folder %s: %s\n", path.c_str(), std::strerror(errno));
     std::exit(1);
   }
+}
+
+// The page's icons: a home screen's tile, square and opaque. The art is blown up by the
+// largest whole factor that keeps it within the middle four fifths, where a launcher's
+// mask of any shape leaves it whole, and centred on the game's black.
+struct WebIcon {
+  int size;
+  const char* name;
+};
+constexpr WebIcon kWebIcons[] = {{180, "apple-touch-icon.png"}, {192, "icon-192.png"}, {512, "icon-512.png"}};
+
+Image OnBlackTile(const Image& art, int size) {
+  const int factor = std::max(1, size * 4 / 5 / std::max(art.w, art.h));
+  const int left = (size - art.w * factor) / 2, top = (size - art.h * factor) / 2;
+  Image tile(size, size, 0);
+  for (int y = 0; y < art.h * factor; ++y)
+    for (int x = 0; x < art.w * factor; ++x) tile.Set(left + x, top + y, art.At(x / factor, y / factor));
+  return tile;
 }
 
 // The picture as the game decodes it.
@@ -151,6 +171,10 @@ int main(int argc, char** argv) {
   // pictures as the desktop menu's, so that dense screens, Explorer's large views and the
   // taskbar show it crisp instead of blowing the 32x32 one up.
   WriteFile(root + "/packaging/icons/kavix.ico", IcoSizes(icon, pal, sized));
+  const std::string page = root + "/platform/web/page/icons/";
+  for (const std::string dir : {"/platform", "/platform/web", "/platform/web/page", "/platform/web/page/icons"})
+    MakeDir(root + dir);
+  for (const WebIcon& web : kWebIcons) WriteFile(page + web.name, Png(OnBlackTile(icon, web.size)));
   const auto hand = HandCursor();
   WriteFile(art + "ass.cur", Cur1(hand, 0, 0));
   WriteFile(art + "version.txt", VersionRecord());

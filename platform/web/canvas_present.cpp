@@ -53,8 +53,7 @@ void CanvasPresenter::SetScreen(double device_pixel_ratio, double view_width, do
   request.usable = Extent{static_cast<int>(view_width * device_pixel_ratio_),
                           static_cast<int>(view_height * device_pixel_ratio_)};
   factor_ = ChooseScale(request);
-  // factor device pixels a playfield pixel: so many CSS pixels at this density.
-  kavix_web_scale(factor_ / device_pixel_ratio_);
+  kavix_web_scale(factor_, device_pixel_ratio_);
 }
 
 tk::Point CanvasPresenter::ToPlayfield(double css_x, double css_y) const {

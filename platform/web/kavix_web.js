@@ -7,8 +7,15 @@ mergeInto(LibraryManager.library, {
                         // cursor while it is being made, before the loop opens the page
     context2d: null,
     customCursor: null, // {rgba, width, height, hotX, hotY} of the registered cursor
-    cssScale: 1,
-    held: 0,            // buttons held down on the canvas
+    width: 0,           // the playfield's size in its own pixels
+    height: 0,
+    cssScale: 1,        // CSS pixels a playfield pixel
+    view: {left: 0, top: 0, width: 0, height: 0},  // the safe area, in CSS pixels
+    factor: 1,          // device pixels a playfield pixel, each way
+    frame: null,        // at a factor above 1: the playfield at its own size, off the page
+    frameContext: null,
+    owner: null,        // the pointer that holds the game's press, null when none does
+    held: 0,            // the owner's buttons down, as bits
     presented: {calls: 0, pixels: 0},  // what has been put on the canvas, for the test hook
     links: [],          // the links handed to the browser, for the test hook
 
@@ -17,38 +24,95 @@ mergeInto(LibraryManager.library, {
       return KavixPage.canvas;
     },
 
-    // A point of a mouse event in CSS pixels from the canvas' top-left corner.
+    // A point of a pointer event in CSS pixels from the canvas' top-left corner.
     at: function(event) {
       var box = KavixPage.canvas.getBoundingClientRect();
       return [event.clientX - box.left, event.clientY - box.top];
     },
 
+    // A pointer event's button and its bit among the buttons held, as the page numbers them.
+    buttonBits: [1, 4, 2, 8, 16],
+
+    // A finger or a pen on the glass: it is over the playfield only while it touches.
+    onGlass: function(event) { return event.pointerType === 'touch' || event.pointerType === 'pen'; },
+
+    // A press or a release of one of the owner's buttons: a mouse sends the first press
+    // and the last release as pointerdown and pointerup, the others as moves.
+    button: function(event) {
+      var bit = KavixPage.buttonBits[event.button];
+      if (bit === undefined) return;
+      KavixPage.held = event.buttons;
+      var p = KavixPage.at(event);
+      if (event.buttons & bit) {
+        _kavix_pointer_down(event.button, p[0], p[1]);
+      } else {
+        // The browser lets a finger's page make sound on its release.
+        KavixSound.gesture();
+        _kavix_pointer_up(event.button, p[0], p[1]);
+      }
+    },
+
+    // The owner lets go: the press is over, and a finger that left the glass hovers over
+    // nothing, so no hover frame or hint stays behind it.
+    release: function(event) {
+      if (event.buttons === 0) KavixPage.owner = null;
+      if (KavixPage.owner === null && KavixPage.onGlass(event)) _kavix_pointer_leave();
+    },
+
     listen: function() {
       var canvas = KavixPage.canvas;
-      canvas.addEventListener('mousedown', function(event) {
+      // One pointer at a time plays: the mouse, or the first finger down. A second finger
+      // while one is down does nothing, as a second mouse would.
+      canvas.addEventListener('pointerdown', function(event) {
         KavixSound.gesture();
-        // No text selection or dragging of the canvas; the focus stays with the game.
+        // No text selection, no mouse events after it, no dragging of the canvas; the
+        // focus stays with the game.
         event.preventDefault();
+        if (KavixPage.owner !== null && KavixPage.owner !== event.pointerId) return;
         canvas.focus();
-        KavixPage.held++;
-        var p = KavixPage.at(event);
-        _kavix_pointer_down(event.button, p[0], p[1]);
+        KavixPage.owner = event.pointerId;
+        // The canvas holds the pointer while it is down, as the desktop's capture does:
+        // moves and the release come to it wherever the pointer goes.
+        canvas.setPointerCapture(event.pointerId);
+        if (KavixPage.onGlass(event)) {
+          // A finger arrives where it touches: the game sees it move there first.
+          var p = KavixPage.at(event);
+          _kavix_pointer_move(p[0], p[1]);
+        }
+        KavixPage.button(event);
       });
-      // While a button is down the page keeps sending moves and the release to the
-      // window, wherever the pointer goes: the canvas holds the mouse as the desktop does.
-      window.addEventListener('mousemove', function(event) {
-        if (KavixPage.held === 0 && event.target !== canvas) return;
+      canvas.addEventListener('pointermove', function(event) {
+        if (KavixPage.owner !== null && KavixPage.owner !== event.pointerId) return;
+        if (KavixPage.owner === null && KavixPage.onGlass(event)) return;
         var p = KavixPage.at(event);
         _kavix_pointer_move(p[0], p[1]);
+        if (event.button >= 0 && KavixPage.owner !== null) {
+          KavixPage.button(event);
+          KavixPage.release(event);
+        }
       });
-      window.addEventListener('mouseup', function(event) {
-        if (KavixPage.held === 0) return;
-        KavixPage.held--;
-        var p = KavixPage.at(event);
-        _kavix_pointer_up(event.button, p[0], p[1]);
+      canvas.addEventListener('pointerup', function(event) {
+        if (KavixPage.owner !== event.pointerId) return;
+        KavixPage.button(event);
+        KavixPage.release(event);
       });
-      canvas.addEventListener('mouseleave', function() { _kavix_pointer_leave(); });
-      canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+      // The browser took the pointer away (the system's own gesture, a dialog): the press
+      // ends off the playfield, so nothing is clicked.
+      canvas.addEventListener('pointercancel', function(event) {
+        if (KavixPage.owner !== event.pointerId) return;
+        KavixPage.owner = null;
+        KavixPage.buttonBits.forEach(function(bit, button) {
+          if (KavixPage.held & bit) _kavix_pointer_up(button, -1e6, -1e6);
+        });
+        KavixPage.held = 0;
+        _kavix_pointer_leave();
+      });
+      canvas.addEventListener('pointerleave', function(event) {
+        if (KavixPage.owner === null || KavixPage.owner === event.pointerId) _kavix_pointer_leave();
+      });
+      ['contextmenu', 'selectstart', 'dragstart'].forEach(function(name) {
+        canvas.addEventListener(name, function(event) { event.preventDefault(); });
+      });
       canvas.addEventListener('keydown', function(event) {
         KavixSound.gesture();
         // Tab walks the displays and stays in the game; every other key keeps its
@@ -62,9 +126,16 @@ mergeInto(LibraryManager.library, {
     },
 
     // The screen now; again at a new density (another screen, the page zoomed) or a new
-    // size of the view.
+    // size of the view (a resize, a phone turned). The view is what lies inside the
+    // screen's safe area: the page's padding holds the notch's and the corners' insets.
     reportScreen: function() {
-      _kavix_screen(window.devicePixelRatio || 1, window.innerWidth, window.innerHeight);
+      var style = getComputedStyle(document.body);
+      var side = function(name) { return parseFloat(style.getPropertyValue('padding-' + name)) || 0; };
+      var view = {left: side('left'), top: side('top')};
+      view.width = window.innerWidth - view.left - side('right');
+      view.height = window.innerHeight - view.top - side('bottom');
+      KavixPage.view = view;
+      _kavix_screen(window.devicePixelRatio || 1, view.width, view.height);
       KavixPage.applyCursor(KavixPage.shownKind);
     },
     watchDensity: function() {
@@ -73,6 +144,83 @@ mergeInto(LibraryManager.library, {
         KavixPage.reportScreen();
         KavixPage.watchDensity();
       }, {once: true});
+    },
+
+    context: function() {
+      if (!KavixPage.context2d) {
+        KavixPage.context2d = KavixPage.element().getContext('2d', {alpha: false});
+        KavixPage.context2d.imageSmoothingEnabled = false;
+      }
+      return KavixPage.context2d;
+    },
+
+    // The canvas' own pixels are the screen's: factor x factor of them a playfield pixel,
+    // shown at one CSS pixel per devicePixelRatio of them, so the browser copies them to
+    // the screen one for one and every playfield pixel is a whole square at any density.
+    // At factor 1 the game puts its pixels on the canvas itself; above, it puts them on
+    // the playfield-sized frame, which is blown up onto the canvas where it changed.
+    showAt: function(factor, ratio) {
+      var canvas = KavixPage.element();
+      var width = KavixPage.width, height = KavixPage.height;
+      var grain = KavixPage.grain(ratio);
+      // The playfield in the top left corner, the canvas a few black device pixels larger
+      // where that rounds it up to whole grains.
+      var across = Math.ceil(width * factor / grain.device), down = Math.ceil(height * factor / grain.device);
+      if (factor !== KavixPage.factor || canvas.width !== across * grain.device ||
+          canvas.height !== down * grain.device) {
+        if (factor > 1 && !KavixPage.frame) {
+          KavixPage.frame = document.createElement('canvas');
+          KavixPage.frame.width = width;
+          KavixPage.frame.height = height;
+          KavixPage.frameContext = KavixPage.frame.getContext('2d', {alpha: false});
+          KavixPage.frameContext.drawImage(canvas, 0, 0);
+        }
+        // At factor 1 the canvas itself holds the frame: copied aside over the resize.
+        var shown = KavixPage.frame;
+        if (!shown) {
+          shown = document.createElement('canvas');
+          shown.width = width;
+          shown.height = height;
+          shown.getContext('2d').drawImage(canvas, 0, 0);
+        }
+        // A new size clears the canvas and resets its context.
+        canvas.width = across * grain.device;
+        canvas.height = down * grain.device;
+        KavixPage.context2d = null;
+        var g = KavixPage.context();
+        g.fillStyle = '#000';
+        g.fillRect(0, 0, canvas.width, canvas.height);
+        g.drawImage(shown, 0, 0, width, height, 0, 0, width * factor, height * factor);
+        if (factor === 1) {
+          KavixPage.frame = null;
+          KavixPage.frameContext = null;
+        }
+        KavixPage.factor = factor;
+      }
+      KavixPage.cssScale = factor / ratio;
+      // Centred in the view, on whole grains from the page's corner.
+      var view = KavixPage.view;
+      var place = function(start, room, grains) {
+        return Math.max(0, Math.floor((start + (room - grains * grain.css) / 2) / grain.css)) * grain.css + 'px';
+      };
+      var style = canvas.style;
+      style.position = 'fixed';
+      style.left = place(view.left, view.width, across);
+      style.top = place(view.top, view.height, down);
+      style.width = across * grain.css + 'px';
+      style.height = down * grain.css + 'px';
+    },
+
+    // The grain of the screen: the fewest whole CSS pixels that are a whole number of
+    // device pixels (1 CSS pixel, 3 device pixels at density 3; 4 and 5 at 1.25). A canvas
+    // whose size or place falls between whole CSS pixels is shifted or filtered by up to
+    // a device pixel as the page is composed, so it is sized and placed in whole grains.
+    grain: function(ratio) {
+      for (var css = 1; css <= 64; css++) {
+        var device = css * ratio;
+        if (Math.abs(device - Math.round(device)) < 1e-4) return {device: Math.round(device), css: css};
+      }
+      return {device: Math.max(1, Math.round(ratio)), css: 1};
     },
 
     // The custom cursor at the canvas' scale, as a PNG with its hot spot.
@@ -129,6 +277,10 @@ mergeInto(LibraryManager.library, {
     // The first press or key: the browser now lets the page make sound. A sound asked
     // for before it (the start-up sound) plays now, unless a newer one replaced it.
     gesture: function() {
+      if (!window.kavixGestured) {
+        window.kavixGestured = true;
+        window.dispatchEvent(new Event('kavix-first-gesture'));
+      }
       if (KavixSound.context) {
         if (KavixSound.context.state === 'suspended') KavixSound.context.resume();
         return;
@@ -257,8 +409,8 @@ mergeInto(LibraryManager.library, {
   kavix_web_open__deps: ['$KavixPage', '$KavixSound', '$KavixText'],
   kavix_web_open: function(width, height, title) {
     var canvas = KavixPage.element();
-    canvas.width = width;
-    canvas.height = height;
+    canvas.width = KavixPage.width = width;
+    canvas.height = KavixPage.height = height;
     document.title = UTF8ToString(title);
     KavixPage.listen();
     canvas.focus();
@@ -273,6 +425,12 @@ mergeInto(LibraryManager.library, {
       texts: function() { return KavixText.drawn.map(function(d) { return d.text; }); },
       textsAt: function() { return KavixText.drawn.slice(); },
       presented: function() { return Object.assign({}, KavixPage.presented); },
+      factor: function() { return KavixPage.factor; },
+      // The playfield at its own size, as the game put it.
+      playfield: function() {
+        var source = KavixPage.frame || canvas;
+        return source.getContext('2d').getImageData(0, 0, KavixPage.width, KavixPage.height);
+      },
       hint: function() { return canvas.title; },
       cursor: function() { return canvas.style.cursor; },
       links: function() { return KavixPage.links.slice(); },
@@ -292,21 +450,24 @@ mergeInto(LibraryManager.library, {
   },
 
   kavix_web_scale__deps: ['$KavixPage'],
-  kavix_web_scale: function(cssScale) {
-    var canvas = KavixPage.canvas;
-    KavixPage.cssScale = cssScale;
-    canvas.style.width = (canvas.width * cssScale) + 'px';
-    canvas.style.height = (canvas.height * cssScale) + 'px';
+  kavix_web_scale: function(factor, devicePixelRatio) {
+    KavixPage.showAt(factor, devicePixelRatio);
   },
 
   kavix_web_present__deps: ['$KavixPage'],
   kavix_web_present: function(rgba, x, y, w, h) {
-    if (!KavixPage.context2d) KavixPage.context2d = KavixPage.element().getContext('2d', {alpha: false});
     // A view of the heap, not a copy: the canvas reads the pixels where the game left them.
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
-    KavixPage.context2d.putImageData(image, x, y);
+    var f = KavixPage.factor;
+    if (f === 1) {
+      KavixPage.context().putImageData(image, x, y);
+    } else {
+      KavixPage.frameContext.putImageData(image, x, y);
+      KavixPage.context().drawImage(KavixPage.frame, x, y, w, h, x * f, y * f, w * f, h * f);
+    }
     KavixPage.presented.calls++;
     KavixPage.presented.pixels += w * h;
+    if (KavixPage.presented.calls === 1) window.dispatchEvent(new Event('kavix-first-frame'));
   },
 
   kavix_web_register_cursor__deps: ['$KavixPage'],

@@ -15,8 +15,9 @@ int kavix_web_has_focus();
 void kavix_web_scale_setting(char* text, int size);
 // Reports the screen to kavix_screen now, and again whenever its density or the view changes.
 void kavix_web_watch_screen();
-// Shows the canvas at css_scale CSS pixels a pixel (a whole number of device pixels).
-void kavix_web_scale(double css_scale);
+// Shows the canvas at factor device pixels a pixel each way, on a screen of
+// device_pixel_ratio device pixels a CSS pixel.
+void kavix_web_scale(int factor, double device_pixel_ratio);
 // Puts the w x h RGBA pixels at rgba (rows packed) on the canvas at x, y.
 void kavix_web_present(const std::uint8_t* rgba, int x, int y, int w, int h);
 

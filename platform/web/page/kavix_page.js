@@ -18,3 +18,17 @@ var Module = {
     });
   }],
 };
+
+// Once the game shows, the service worker keeps the folder for playing with no network;
+// at the player's first press or key it fetches what the first frame did without.
+window.addEventListener('kavix-first-frame', function() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('service_worker.js').catch(function() {});
+  var later = function() {
+    navigator.serviceWorker.ready.then(function(registration) {
+      if (registration.active) registration.active.postMessage('later');
+    });
+  };
+  if (window.kavixGestured) later();
+  else window.addEventListener('kavix-first-gesture', later, {once: true});
+}, {once: true});

@@ -43,17 +43,26 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a first visit, a first game\'s sounds included, transfers at most 600 KB compressed', async (t) => {
-    const page = await session.browser.newPage();
-    const {total, files} = await firstVisit(session, page);
-    const loaded = files.map(([file]) => file);
-    for (const file of ['index.html', 'kavix.js', 'kavix.wasm', 'fonts/KavixDisplay-Bold.woff2', 'Sound/1.wav',
-                        'Sound/2.wav', 'Sound/3.wav']) {
-      assert.ok(loaded.includes(file), `${file} among ${loaded}`);
+  test('a first visit transfers at most 250 KB compressed before the first press, 600 KB with a first game\'s sounds',
+       async (t) => {
+    // A profile that has never seen the page: nothing cached, no service worker yet.
+    const fresh = await openBrowser();
+    try {
+      const [page] = await fresh.browser.pages();
+      const {beforeTap, total, files} = await firstVisit(fresh, page);
+      const loaded = files.map(([file]) => file);
+      for (const file of ['index.html', 'kavix.js', 'kavix.wasm', 'fonts/KavixDisplay-Bold.woff2', 'service_worker.js',
+                          'Sound/1.wav', 'Sound/2.wav', 'Sound/3.wav']) {
+        assert.ok(loaded.includes(file), `${file} among ${loaded}`);
+      }
+      t.diagnostic(`first visit: ${(beforeTap / 1024).toFixed(1)} KB before the first press, ` +
+                   `${(total / 1024).toFixed(1)} KB with the first game's sounds and the worker's cache`);
+      for (const [file, bytes] of files) t.diagnostic(`  ${file}: ${(bytes / 1024).toFixed(1)} KB`);
+      assert.ok(beforeTap <= 250 * 1024, `${(beforeTap / 1024).toFixed(1)} KB before the first press`);
+      assert.ok(total <= 600 * 1024, `${(total / 1024).toFixed(1)} KB`);
+    } finally {
+      await fresh.close();
     }
-    t.diagnostic(`first visit: ${(total / 1024).toFixed(1)} KB`);
-    assert.ok(total <= 600 * 1024, `${(total / 1024).toFixed(1)} KB`);
-    await page.close();
   });
 
   test('shows the desktop title screen pixel for pixel outside the displays\' text', async () => {
