@@ -8,6 +8,7 @@ import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import {startServer} from '../../scripts/serve_web.mjs';
+import {findTargets} from './playfield.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const kRepo = resolve(here, '../..');
@@ -168,6 +169,21 @@ export async function touchScreen(page) {
     },
     detach: () => cdp.detach(),
   };
+}
+
+// Faces climb one pixel a beat: press(x, y) aims at the middle of one seen on the canvas,
+// a few rows above where it was, and again if it got away. Whether a hit counted.
+export async function hitAFace(page, press) {
+  for (let attempt = 0; attempt < 40; attempt++) {
+    const targets = findTargets(await canvasPixels(page));
+    const target = targets.find((t) => t.y > 60 && t.w >= 24 && t.h >= 24);
+    if (!target) { await new Promise((done) => setTimeout(done, 100)); continue; }
+    await press(target.x + Math.floor(target.w / 2), target.y + Math.floor(target.h / 2) - 3);
+    const hit = await page.waitForFunction(() => window.kavix.texts().includes('Попадания:  1'), {timeout: 500})
+      .then(() => true, () => false);
+    if (hit) return true;
+  }
+  return false;
 }
 
 export async function clickAt(page, x, y) {

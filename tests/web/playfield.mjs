@@ -73,3 +73,23 @@ export function findTargets(frame) {
   }
   return boxes;
 }
+
+// The pixels of frame that differ from reference outside the displays' text (which the
+// browser's face draws), as "(x,y)".
+export function differingPixels(frame, reference) {
+  const skip = [textArea(kHitsDisplay), textArea(kTimeDisplay)];
+  const wrong = [];
+  for (let y = 0; y < frame.height; y++) {
+    for (let x = 0; x < frame.width; x++) {
+      if (skip.some((r) => inside(r, x, y))) continue;
+      const i = (y * frame.width + x) * 4;
+      for (let c = 0; c < 4; c++) {
+        if (frame.rgba[i + c] !== reference.rgba[i + c]) {
+          wrong.push(`(${x},${y})`);
+          break;
+        }
+      }
+    }
+  }
+  return wrong;
+}

@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasPixels, clickAt, firstVisit, openBrowser, openGame, pagePoint} from '../harness.mjs';
-import {displaySignature, findTargets, inside, kCaption, kHitsDisplay, kQuietSpot, kStart, kTimeDisplay,
+import {canvasPixels, clickAt, firstVisit, hitAFace, openBrowser, openGame, pagePoint} from '../harness.mjs';
+import {differingPixels, displaySignature, kCaption, kHitsDisplay, kQuietSpot, kStart, kTimeDisplay,
         textArea} from '../playfield.mjs';
 import {referenceTitleFrame} from '../reference.mjs';
 
@@ -71,20 +71,7 @@ describe('the page', () => {
     const shown = await canvasPixels(page);
     assert.equal(shown.width, reference.width);
     assert.equal(shown.height, reference.height);
-    const skip = [textArea(kHitsDisplay), textArea(kTimeDisplay)];
-    const wrong = [];
-    for (let y = 0; y < shown.height; y++) {
-      for (let x = 0; x < shown.width; x++) {
-        if (skip.some((r) => inside(r, x, y))) continue;
-        const i = (y * shown.width + x) * 4;
-        for (let c = 0; c < 4; c++) {
-          if (shown.rgba[i + c] !== reference.rgba[i + c]) {
-            wrong.push(`(${x},${y})`);
-            break;
-          }
-        }
-      }
-    }
+    const wrong = differingPixels(shown, reference);
     assert.equal(wrong.length, 0, `${wrong.length} pixels differ, first ${wrong.slice(0, 8).join(' ')}`);
     await page.close();
   });
@@ -100,18 +87,8 @@ describe('the page', () => {
     assert.ok(first.includes('1') && second.includes('1'), 'the time display shows text');
     assert.notEqual(first, second, 'the time display changed with the count');
 
-    // Faces climb one pixel a beat: aim at the middle of one seen on the canvas, a few
-    // rows above where it was, and try again if it got away.
     const hitsBefore = displaySignature(await canvasPixels(page), kHitsDisplay);
-    let hit = false;
-    for (let attempt = 0; attempt < 40 && !hit; attempt++) {
-      const targets = findTargets(await canvasPixels(page));
-      const target = targets.find((t) => t.y > 60 && t.w >= 24 && t.h >= 24);
-      if (!target) { await sleep(100); continue; }
-      await clickAt(page, target.x + Math.floor(target.w / 2), target.y + Math.floor(target.h / 2) - 3);
-      hit = await page.waitForFunction(() => window.kavix.texts().includes('Попадания:  1'), {timeout: 500})
-        .then(() => true, () => false);
-    }
+    const hit = await hitAFace(page, (x, y) => clickAt(page, x, y));
     assert.ok(hit, 'a click on a face counted a hit');
     const hitsAfter = displaySignature(await canvasPixels(page), kHitsDisplay);
     assert.ok(!hitsBefore.includes('1') && hitsAfter.includes('1'), 'the hits display shows the count');
