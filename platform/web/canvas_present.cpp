@@ -16,8 +16,10 @@ void CanvasPresenter::Attach(const tk::Form& form) {
   char scale[16] = {};
   kavix_web_scale_setting(scale, sizeof scale);
   user_scale_ = ParseScale(scale);
-  // The page reports its screen now and whenever the density or the view changes.
-  kavix_web_watch_screen();
+  // The screen now; the page reports it again whenever the density or the view changes.
+  double screen[3] = {1.0, 0.0, 0.0};
+  kavix_web_watch_screen(screen);
+  SetScreen(screen[0], screen[1], screen[2]);
 }
 
 void CanvasPresenter::Present(tk::Form& form) {

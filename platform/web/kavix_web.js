@@ -128,14 +128,18 @@ mergeInto(LibraryManager.library, {
     // The screen now; again at a new density (another screen, the page zoomed) or a new
     // size of the view (a resize, a phone turned). The view is what lies inside the
     // screen's safe area: the page's padding holds the notch's and the corners' insets.
-    reportScreen: function() {
+    measureScreen: function() {
       var style = getComputedStyle(document.body);
       var side = function(name) { return parseFloat(style.getPropertyValue('padding-' + name)) || 0; };
       var view = {left: side('left'), top: side('top')};
       view.width = window.innerWidth - view.left - side('right');
       view.height = window.innerHeight - view.top - side('bottom');
       KavixPage.view = view;
-      _kavix_screen(window.devicePixelRatio || 1, view.width, view.height);
+      return {ratio: window.devicePixelRatio || 1, width: view.width, height: view.height};
+    },
+    reportScreen: function() {
+      var now = KavixPage.measureScreen();
+      _kavix_screen(now.ratio, now.width, now.height);
       KavixPage.applyCursor(KavixPage.shownKind);
     },
     watchDensity: function() {
@@ -443,10 +447,13 @@ mergeInto(LibraryManager.library, {
   },
 
   kavix_web_watch_screen__deps: ['$KavixPage'],
-  kavix_web_watch_screen: function() {
+  kavix_web_watch_screen: function(screen) {
     window.addEventListener('resize', KavixPage.reportScreen);
     KavixPage.watchDensity();
-    KavixPage.reportScreen();
+    var now = KavixPage.measureScreen();
+    HEAPF64[screen >> 3] = now.ratio;
+    HEAPF64[(screen >> 3) + 1] = now.width;
+    HEAPF64[(screen >> 3) + 2] = now.height;
   },
 
   kavix_web_scale__deps: ['$KavixPage'],

@@ -13,8 +13,10 @@ void kavix_web_open(int width, int height, const char* title);
 int kavix_web_has_focus();
 // The page's own scale setting (its address' ?scale=N) as text, empty when none.
 void kavix_web_scale_setting(char* text, int size);
-// Reports the screen to kavix_screen now, and again whenever its density or the view changes.
-void kavix_web_watch_screen();
+// The screen now, to screen[0..2]: its device pixels a CSS pixel and the view's width and
+// height in CSS pixels (inside the safe area); from then on it is reported to
+// kavix_screen whenever its density or the view changes.
+void kavix_web_watch_screen(double* screen);
 // Shows the canvas at factor device pixels a pixel each way, on a screen of
 // device_pixel_ratio device pixels a CSS pixel.
 void kavix_web_scale(int factor, double device_pixel_ratio);
