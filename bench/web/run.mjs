@@ -138,5 +138,6 @@ console.log(row('game, title', title));
 console.log(row('game, running', game));
 console.log('');
 console.log(`Beat: 20 countdown ticks in ${beat.seconds.toFixed(3)} s, ${beat.hz.toFixed(2)} Hz.`);
-console.log(`First visit: ${(visit.total / 1024).toFixed(1)} KB transferred, compressed.`);
+console.log(`First visit: ${(visit.beforeTap / 1024).toFixed(1)} KB transferred, compressed, before the first press; ` +
+            `${(visit.total / 1024).toFixed(1)} KB with the first game's sounds and the service worker's cache.`);
 for (const [url, bytes] of visit.files) console.log(`  ${url}: ${(bytes / 1024).toFixed(1)} KB`);
