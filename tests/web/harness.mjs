@@ -202,7 +202,7 @@ export async function firstVisit(session, page) {
   sent.length = 0;
   await page.goto(session.base + 'index.html', {waitUntil: 'load'});
   await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
   await new Promise((done) => setTimeout(done, 500));
   const beforeTap = sent.reduce((sum, s) => sum + s.bytes, 0);
   await clickAt(page, 552, 480);  // Start

@@ -80,7 +80,8 @@ describe('offline after a first visit', () => {
 
   test('the folder is kept by the first visit, and a reload with no network shows the title and plays', async () => {
     const {page} = await openGame(session);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    // Once the first set is kept, the worker takes the page over.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
     // The player's first press: the worker fetches what the first frame did without.
     await clickAt(page, kQuietSpot.x, kQuietSpot.y);
     const expected = filesOf(kSite).filter((f) => f !== 'service_worker.js');
