@@ -1,4 +1,5 @@
-// InputWait: poll() on the X connection, or SDL's wait where there is none.
+// InputWait: poll() on the X connection, the Wayland waiter on the compositor's, or SDL's
+// wait where there is neither.
 #include "platform/sdl/input_wait.h"
 
 #include <SDL.h>
@@ -20,7 +21,8 @@ constexpr std::chrono::milliseconds kCloseBeat{32};
 
 }  // namespace
 
-InputWait::InputWait(SDL_Window* window) {
+InputWait::InputWait(SDL_Window* window, WaylandLink* wayland) {
+  if (wayland != nullptr) wayland_ = std::make_unique<WaylandWait>(*wayland);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
@@ -48,6 +50,7 @@ bool InputWait::InputQueued(int mode) {
 bool InputWait::Wait(std::optional<std::chrono::steady_clock::time_point> until) {
   // Events already in SDL's own queue (pushed by the game itself, say) need no waiting.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
+  if (wayland_ != nullptr) return wayland_->Wait(until);
   const std::chrono::nanoseconds left =
       until ? std::max(*until - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())
             : std::chrono::nanoseconds(-1);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
+
+#include "platform/sdl/wayland_wait.h"
 
 struct SDL_Window;
 struct _XDisplay;
@@ -16,10 +19,11 @@ namespace platform {
 // away (a game running) it sleeps without watching the connection: the server's note that
 // it has shown a frame (the shared image's completion) would wake the loop a second time
 // every beat. Input that comes meanwhile is handled at that beat, before its ticks, as
-// the clock's order has it, against the frame the player saw.
+// the clock's order has it, against the frame the player saw. On Wayland, with our own
+// line to the compositor, it waits the same way on the compositor's connection.
 class InputWait {
  public:
-  explicit InputWait(SDL_Window* window);
+  explicit InputWait(SDL_Window* window, WaylandLink* wayland = nullptr);
   // Blocks until input may be pending (true) or the monotonic clock has reached until
   // (false); with no until it waits for input alone. After true, drain SDL's queue with
   // SDL_PollEvent: only that leaves the connection empty for the next wait.
@@ -29,6 +33,7 @@ class InputWait {
   // Reads what has arrived and drops the frame-shown notes; true if input is left.
   bool InputQueued(int mode);
 
+  std::unique_ptr<WaylandWait> wayland_;  // set: on Wayland
   _XDisplay* display_ = nullptr;  // nullptr: not on X11
   int fd_ = -1;
   int shown_note_ = -1;  // the event type of the frame-shown note, if the server has one

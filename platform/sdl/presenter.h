@@ -16,6 +16,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class WaylandLink;
+
 class Presenter {
  public:
   virtual ~Presenter() = default;
@@ -29,15 +31,22 @@ class Presenter {
   // False when nothing could be shown; Error() then says why.
   virtual bool Present(tk::ConstPixelView framebuffer, const std::vector<tk::Rect>& damage) = 0;
   const std::string& Error() const { return error_; }
+  // True where the way sets the scale of the window's buffer itself, so that the window
+  // may follow an output's scale that SDL leaves as it was.
+  virtual bool OwnsBufferScale() const { return false; }
 
  protected:
   std::string error_;
 };
 
-// What a way of presenting is made from: the window, hidden or shown, and its factor.
+// What a way of presenting is made from: the window, hidden or shown, and its factor;
+// on Wayland the window's pixels to each of SDL's units (the output's scale) and our own
+// line to the compositor, if it could be had.
 struct PresenterTarget {
   SDL_Window* window = nullptr;
   int scale = 1;
+  int pixels_per_unit = 1;
+  WaylandLink* wayland = nullptr;
 };
 
 // One way of presenting. Make returns nullptr when it does not serve this window's

@@ -3,6 +3,7 @@
 
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/texture_presenter.h"
+#include "platform/sdl/wayland_shm_presenter.h"
 #include "platform/sdl/x11_shm_presenter.h"
 
 namespace platform {
@@ -12,9 +13,13 @@ constexpr PresentingWay kWays[] = {
     // X11 on this machine: an image shared with the server, no waiting for it; at factor
     // 1 the form paints into it.
     {"X11 shared image", MakeX11ShmPresenter},
+    // Wayland: buffers of our own in memory shared with the compositor, attached to the
+    // window's surface, at the output's scale.
+    {"Wayland shared memory", MakeWaylandShmPresenter},
     // The window surface: a plain copy into memory the driver shows (X11: shared memory).
     {"window surface", MakeSurfacePresenter},
-    // Where the driver has no window surface of its own (SDL 2.26 on Wayland), a texture
+    // Where the driver has no window surface of its own (SDL 2.26 on Wayland) and ours
+    // cannot start, a texture
     // through SDL's renderer: the framebuffer goes up in damaged rectangles, and the
     // renderer blows it up to the window's pixels.
     {"accelerated framebuffer", MakeTexturePresenter},

@@ -13,6 +13,7 @@ SdlDesktop::SdlDesktop(const char* application_title, BeatTrace trace)
 
 // The window goes before the ports it uses, and both before SDL.
 SdlDesktop::~SdlDesktop() {
+  if (ports_) ports_->tooltip.Attach(nullptr, {});  // a popup goes before its window
   window_.reset();
   ports_.reset();
 }
@@ -38,14 +39,22 @@ bool SdlDesktop::OpenWindow(tk::Form& form) {
     window_.reset();
     return false;
   }
-  ports_->cursors.SetScale(window_->Scale().UnitScale());
-  ports_->tooltip.Attach(window_->Handle(), form.Font, window_->Scale().UnitScale());
+  FitPortsToWindow(form);
   window_->Show();
   return true;
 }
 
+void SdlDesktop::FitPortsToWindow(const tk::Form& form) {
+  const WindowScale& scale = window_->Scale();
+  ports_->cursors.SetScale(scale.UnitScale());
+  ports_->tooltip.Attach(window_->Handle(), form.Font, scale.UnitScale());
+  ports_->tooltip.PopUpOn(window_->Wayland(), scale.scale, scale.pixels_per_unit);
+}
+
 std::optional<int> SdlDesktop::Run(tk::Form& form) {
-  SdlWaiter waiter(*window_);
+  SdlWaiter waiter(
+      *window_, [this](const std::string& message) { Tell(message); },
+      [this, &form] { FitPortsToWindow(form); });
   const std::optional<int> status = platform::Run(form, *window_, waiter, trace_);
   if (!status) error_ = "kavix: cannot show the window: " + window_->Error();
   return status;

@@ -34,6 +34,9 @@ class SdlDesktop : public Desktop {
   void Tell(const std::string& message) override;
 
  private:
+  // The cursors and the tooltip at the window's scale, the tooltip on its window.
+  void FitPortsToWindow(const tk::Form& form);
+
   std::string application_title_;
   BeatTrace trace_;
   SdlSession session_;

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <utility>
 
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
 #include "platform/sdl/short_turns.h"
+#include "platform/sdl/wayland_link.h"
 #include "platform/sdl/window.h"
 
 namespace platform {
@@ -75,7 +77,8 @@ bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input) {
   }
 }
 
-SdlWaiter::SdlWaiter(Window& window) : window_(window), wait_(window.Handle()) {
+SdlWaiter::SdlWaiter(Window& window, std::function<void(const std::string&)> tell, std::function<void()> rescaled)
+    : window_(window), tell_(std::move(tell)), rescaled_(std::move(rescaled)), wait_(window.Handle(), window.Wayland()) {
   input_.scale = window.Scale();
   AskForShortTurns();
 }
@@ -94,8 +97,17 @@ std::optional<int> SdlWaiter::HandInInput(tk::Form& form) {
   SDL_Event event;
   bool window_news = false;
   while (SDL_PollEvent(&event)) {
-    if (!HandleEvent(event, form, input_)) return 0;
+    if (!HandleEvent(event, form, input_)) {
+      // SDL's pump says quit when the compositor has gone: that is no player's choice.
+      if (window_.Wayland() == nullptr || !window_.Wayland()->Lost()) return 0;
+      if (tell_) tell_("kavix: lost the connection to the Wayland compositor");
+      return 1;
+    }
     window_news = window_news || event.type == SDL_WINDOWEVENT;
+  }
+  if (window_.FollowOutputScale(form)) {
+    input_.scale = window_.Scale();
+    if (rescaled_) rescaled_();
   }
   // The frame's size comes with the window manager's news; asking for it costs a round
   // trip to the display, so only then.

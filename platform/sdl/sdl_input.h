@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/beat_loop.h"
 #include "platform/sdl/input_wait.h"
@@ -25,16 +27,21 @@ bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input);
 
 // The SDL desktop's side of the beat loop: the monotonic clock, the sleep until the next
 // beat or input (InputWait), and the pending events handed to the form. After a batch
-// with news of the window it lets the window settle its position.
+// with news of the window it lets the window settle its position; after an output's new
+// scale it lets the window follow it, maps the mouse anew and calls rescaled. A quit that
+// comes of the compositor going away is told with tell and ends the game with status 1.
 class SdlWaiter : public BeatWaiter {
  public:
-  explicit SdlWaiter(Window& window);
+  explicit SdlWaiter(Window& window, std::function<void(const std::string&)> tell = {},
+                     std::function<void()> rescaled = {});
   std::int64_t NowNs() override;
   bool Wait(std::optional<std::int64_t> deadline_ns) override;
   std::optional<int> HandInInput(tk::Form& form) override;
 
  private:
   Window& window_;
+  std::function<void(const std::string&)> tell_;
+  std::function<void()> rescaled_;
   InputState input_;
   InputWait wait_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/wayland_popup.h"
 #include "toolkit/tooltip_look.h"
 
 namespace platform {
@@ -34,16 +35,37 @@ SdlTooltip::~SdlTooltip() { Hide(); }
 
 void SdlTooltip::Attach(SDL_Window* owner, const tk::FontSpec& font, int scale) {
   Hide();
+  popup_.reset();
   scale_ = scale < 1 ? 1 : scale;
   // SDL 2 makes a tooltip window of its own only on X11 (an override-redirect window the
   // window manager leaves alone); elsewhere it would come out as a second, framed window.
   const char* driver = SDL_GetCurrentVideoDriver();
   owner_ = driver != nullptr && SDL_strcmp(driver, "x11") == 0 ? owner : nullptr;
+  attached_ = owner;
   font_ = font;
+}
+
+void SdlTooltip::PopUpOn(WaylandLink* link, int scale, int pixels_per_unit) {
+  popup_.reset();
+  if (link == nullptr || !WaylandPopup::Available(*link)) return;
+  popup_ = std::make_unique<WaylandPopup>(*link);
+  popup_scale_ = scale < 1 ? 1 : scale;
+  popup_pixels_per_unit_ = pixels_per_unit < 1 ? 1 : pixels_per_unit;
 }
 
 void SdlTooltip::Show(const std::string& utf8, tk::Point at) {
   Hide();
+  if (popup_ != nullptr) {
+    picture_ = tk::DrawTooltip(fonts_, font_, utf8);
+    PopupPlace place;
+    const int ppu = popup_pixels_per_unit_;
+    place.at = {at.x * popup_scale_ / ppu, at.y * popup_scale_ / ppu};
+    SDL_GetWindowSize(attached_, &place.window.x, &place.window.y);
+    place.scale = popup_scale_;
+    place.pixels_per_unit = ppu;
+    popup_->Show(picture_, place);
+    return;
+  }
   if (owner_ == nullptr) return;
   picture_ = tk::DrawTooltip(fonts_, font_, utf8);
   int x = 0, y = 0;
@@ -67,6 +89,7 @@ void SdlTooltip::Show(const std::string& utf8, tk::Point at) {
 }
 
 void SdlTooltip::Hide() {
+  if (popup_ != nullptr) popup_->Hide();
   if (window_ == nullptr) return;
   SDL_DestroyWindow(window_);
   window_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/scale_factor.h"
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/wayland_link.h"
 #include "platform/sdl/x11_desktop.h"
 
 namespace platform {
@@ -58,16 +59,10 @@ Window::Window(tk::Form& form, const std::string& application_title) {
     return;
   }
   const DesktopScale desktop = ReadDesktopScale(window_);
-  const int factor = desktop.factor < 1 ? 1 : desktop.factor;
-  scale_.pixels_per_unit = desktop.pixels_per_unit;
-  scale_.scale = ChooseScale({factor, ParseScale(std::getenv("KAVIX_SCALE")),
-                              {form.ClientWidth(), form.ClientHeight()},
-                              {kFrame.width * factor, kFrame.height * factor}, desktop.usable});
-  if (scale_.scale != 1 || scale_.pixels_per_unit != 1) {
-    SDL_SetWindowSize(window_, UnitsFor(form.ClientWidth() * scale_.scale, scale_.pixels_per_unit),
-                      UnitsFor(form.ClientHeight() * scale_.scale, scale_.pixels_per_unit));
-  }
+  scale_ = PickScale(form, desktop);
+  if (scale_.scale != 1 || scale_.pixels_per_unit != 1) SizeForScale(form);
   // The designed place, blown up with the rest, but kept on the screen with its frame.
+  const int factor = desktop.factor < 1 ? 1 : desktop.factor;
   const int ppu = scale_.pixels_per_unit;
   outer_corner_ = {form.Position.x * scale_.scale / ppu, form.Position.y * scale_.scale / ppu};
   SDL_Rect area;
@@ -84,19 +79,68 @@ Window::Window(tk::Form& form, const std::string& application_title) {
   // Typing does nothing in the game, so no text input (and no input method) is needed.
   SDL_StopTextInput();
 
+  // Our own line to the compositor, for presenting and the tooltip; without it the
+  // window still shows through SDL's own ways.
+  wayland_ = WaylandLink::ForWindow(window_, nullptr);
   std::string why;
-  presenter_ = ChoosePresenter({window_, scale_.scale}, &why);
-  if (presenter_ == nullptr) {
-    error_ = "no way to show the window (" + why + ")";
-    return;
-  }
+  if (!MakePresenter(form, &why)) error_ = "no way to show the window (" + why + ")";
+}
+
+WindowScale Window::PickScale(const tk::Form& form, const DesktopScale& desktop) const {
+  const int factor = desktop.factor < 1 ? 1 : desktop.factor;
+  WindowScale picked;
+  picked.pixels_per_unit = desktop.pixels_per_unit;
+  picked.scale = ChooseScale({factor, ParseScale(std::getenv("KAVIX_SCALE")),
+                              {form.ClientWidth(), form.ClientHeight()},
+                              {kFrame.width * factor, kFrame.height * factor}, desktop.usable});
+  return picked;
+}
+
+void Window::SizeForScale(const tk::Form& form) {
+  SDL_SetWindowSize(window_, UnitsFor(form.ClientWidth() * scale_.scale, scale_.pixels_per_unit),
+                    UnitsFor(form.ClientHeight() * scale_.scale, scale_.pixels_per_unit));
+}
+
+bool Window::MakePresenter(tk::Form& form, std::string* why) {
+  if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
+  lent_to_ = nullptr;
+  presenter_.reset();
+  presenter_ = ChoosePresenter({window_, scale_.scale, scale_.pixels_per_unit, wayland_.get()}, why);
+  if (presenter_ == nullptr) return false;
   const std::optional<tk::PixelView> shown = presenter_->PaintTarget();
   if (shown && form.LendFramebuffer(*shown)) lent_to_ = &form;
+  return true;
+}
+
+bool Window::FollowOutputScale(tk::Form& form) {
+  if (wayland_ == nullptr || !wayland_->TakeScaleNews() || !presenter_ || !presenter_->OwnsBufferScale()) return false;
+  const std::optional<int> output = wayland_->OutputScale(SDL_GetWindowDisplayIndex(window_));
+  if (!output || *output == scale_.pixels_per_unit) return false;
+  // SDL still counts the output at its old scale: its units are the same, its pixels not.
+  DesktopScale desktop = ReadDesktopScale(window_);
+  if (desktop.usable && desktop.pixels_per_unit > 0) {
+    desktop.usable = Extent{desktop.usable->width / desktop.pixels_per_unit * *output,
+                            desktop.usable->height / desktop.pixels_per_unit * *output};
+  }
+  desktop.factor = desktop.pixels_per_unit = *output;
+  const WindowScale before = scale_;
+  scale_ = PickScale(form, desktop);
+  SizeForScale(form);
+  std::string why;
+  if (!MakePresenter(form, &why)) {
+    // The old factor's buffers still show; the next scale news may try again.
+    scale_ = before;
+    SizeForScale(form);
+    MakePresenter(form, &why);
+  }
+  form.InvalidateAll();
+  return true;
 }
 
 Window::~Window() {
   if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
   presenter_.reset();  // a renderer must go before its window
+  wayland_.reset();    // and our line to the compositor before SDL's connection
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/beat_loop.h"
+#include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/presenter.h"
 #include "toolkit/form.h"
 
@@ -41,6 +42,8 @@ class Window : public GameWindow {
   std::string Error() const override { return error_; }
   SDL_Window* Handle() const { return window_; }
   const WindowScale& Scale() const { return scale_; }
+  // Our own line to the compositor on Wayland (nullptr elsewhere, or where it failed).
+  WaylandLink* Wayland() const { return wayland_.get(); }
 
   void Show();
   // The design places the outer corner; SDL places the client area. Once the window
@@ -50,9 +53,18 @@ class Window : public GameWindow {
   // Paints what the form has marked and shows only those rectangles. False when nothing
   // could be shown; Error() says why.
   bool Present(tk::Form& form) override;
+  // After an output has changed its scale under the window (which SDL does not follow):
+  // the window takes the output's new scale, and the form is drawn again at it. True
+  // when the scale changed; Scale() then tells the new one.
+  bool FollowOutputScale(tk::Form& form);
 
  private:
+  WindowScale PickScale(const tk::Form& form, const DesktopScale& desktop) const;
+  void SizeForScale(const tk::Form& form);
+  bool MakePresenter(tk::Form& form, std::string* why);
+
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<WaylandLink> wayland_;
   std::unique_ptr<Presenter> presenter_;
   tk::Form* lent_to_ = nullptr;  // the form painting into the presenter's memory
   std::string error_;

@@ -1,6 +1,7 @@
 // Starting sway headless and taking its pictures.
 #include "wayland/sway.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,14 +28,22 @@ std::string Config(int width, int height, int scale) {
   return c.str();
 }
 
-// The compositor's socket, once it listens: a "wayland-N" entry without its ".lock".
-std::string FindSocket(const std::filesystem::path& runtime) {
+// The first socket in the runtime folder whose name passes the test.
+template <typename Test>
+std::string FindSocket(const std::filesystem::path& runtime, Test test) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(runtime, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("wayland-", 0) == 0 && name.find('.') == std::string::npos && entry.is_socket(error)) return name;
+    if (test(name) && entry.is_socket(error)) return name;
   }
   return {};
+}
+
+// The compositor's socket, once it listens: a "wayland-N" entry without its ".lock".
+std::string FindSocket(const std::filesystem::path& runtime) {
+  return FindSocket(runtime, [](const std::string& name) {
+    return name.rfind("wayland-", 0) == 0 && name.find('.') == std::string::npos;
+  });
 }
 
 }  // namespace
@@ -88,6 +97,30 @@ Image PrivateSway::Shot(const Rect& r) {
   const std::string bytes = std::filesystem::exists(file, error) ? ReadFile(file) : std::string();
   std::filesystem::remove(file, error);
   return ReadPpm(bytes);
+}
+
+bool PrivateSway::SetScale(int scale) {
+  const std::string ipc = FindSocket(runtime_.Path(), [](const std::string& name) {
+    return name.rfind("sway-ipc.", 0) == 0;
+  });
+  if (ipc.empty()) return false;
+  SpawnOptions options;
+  options.argv = {"swaymsg", "-s", (runtime_ / ipc).string(), "output * scale " + std::to_string(scale)};
+  int status = 0;
+  const pid_t pid = Spawn(options);
+  if (!WaitForExit(pid, seconds(10), &status)) {
+    EndProcess(pid);
+    return false;
+  }
+  if (status != 0) return false;
+  scale_ = scale;
+  return true;
+}
+
+void PrivateSway::Kill() {
+  kill(server_.Pid(), SIGKILL);
+  int status = 0;
+  server_.WaitForEnd(seconds(10), &status);
 }
 
 Image ReadPpm(const std::string& bytes) {

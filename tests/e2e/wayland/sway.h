@@ -26,6 +26,11 @@ class PrivateSway {
 
   // The pixels of the logical rectangle r, at the output's scale; empty if grim fails.
   Image Shot(const Rect& r);
+  // Gives every output a new scale while clients run (through sway's own IPC); false if
+  // sway refused.
+  bool SetScale(int scale);
+  // Ends the compositor at once, without a word to its clients.
+  void Kill();
 
  private:
   TempDir runtime_;

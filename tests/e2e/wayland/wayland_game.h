@@ -28,6 +28,8 @@ class WaylandGame {
   void MoveTo(int x, int y);
   void Click(int x, int y);
   void Terminate(int* status);  // SIGTERM, then waits for the end
+  // Waits for the game to end by itself; true (and its wait status) if it did in time.
+  bool WaitForEnd(std::chrono::milliseconds timeout, int* status) { return process_.WaitForEnd(timeout, status); }
 
  private:
   PrivateSway& sway_;

@@ -1,8 +1,8 @@
 // The game on Wayland with no X server: it picks Wayland by itself, shows the same title
 // as on X11 pixel for pixel, starts, counts hits from real clicks, ends with 0 on
-// SIGTERM, draws the Start tooltip inside its window; on a scale-2 output and with
-// KAVIX_SCALE it is blown up crisply; and a window it cannot show is one line on stderr
-// and exit 1.
+// SIGTERM, pops the Start tooltip up outside its window; on a scale-2 output, with
+// KAVIX_SCALE and after the output's scale changes under it it is blown up crisply; and a
+// window it cannot show, or a compositor gone, is one line on stderr and exit 1.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -73,7 +73,10 @@ class OnWayland : public ::testing::Test {
     game_ = std::make_unique<WaylandGame>(*sway_, *pointer_, (temp_ / "game.log").string(), env, units_scale);
   }
   void TearDown() override {
-    if (HasFailure()) std::cout << "The game's output:\n" << ReadFile(temp_ / "game.log") << "\n";
+    if (!HasFailure()) return;
+    // Its end, where the game's own lines are: a log of its requests runs long.
+    const std::string log = ReadFile(temp_ / "game.log");
+    std::cout << "The game's output:\n" << log.substr(log.size() > 20000 ? log.size() - 20000 : 0) << "\n";
   }
 
   TempDir temp_;
@@ -122,17 +125,19 @@ TEST_F(OnWayland, StartStartsAHitCountsAndSigtermEndsItWithZero) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_F(OnWayland, WithNoTooltipWindowTheStartTooltipIsDrawnInsideTheGameAndGoesAway) {
+TEST_F(OnWayland, TheStartTooltipPopsUpBelowTheWindowsBottomEdgeAndGoesAway) {
   Start(1280, 1024, 1);
   const Rgb fill{255, 255, 225};
-  const auto tooltip_pixels = [&] {
-    const Image shot = game_->DesignShot();
-    return shot.Count(shot.Bounds(), [&](Rgb c) { return c == fill; });
-  };
-  ASSERT_EQ(tooltip_pixels(), 0);
+  // The rows under the window, where only a popup of its own can show.
+  const Rect below{0, pf::kHeight, pf::kWidth, 60};
+  const auto fill_pixels = [&](const Image& shot) { return shot.Count(shot.Bounds(), [&](Rgb c) { return c == fill; }); };
+  ASSERT_EQ(fill_pixels(sway_->Shot(below)), 0);
   game_->MoveTo(pf::kStartX, pf::kStartY);
-  EXPECT_TRUE(WaitUntil([&] { return tooltip_pixels() > 100; }, seconds(5))) << "no tooltip over Start";
-  EXPECT_TRUE(WaitUntil([&] { return tooltip_pixels() == 0; }, seconds(8))) << "the tooltip stayed";
+  EXPECT_TRUE(WaitUntil([&] { return fill_pixels(sway_->Shot(below)) > 100; }, seconds(5)))
+      << "no tooltip below the window's bottom edge";
+  // The game's own picture stays as it was: the tooltip is not drawn into it.
+  EXPECT_LT(fill_pixels(game_->Shot()), fill_pixels(sway_->Shot({0, 0, pf::kWidth, pf::kHeight + 60})));
+  EXPECT_TRUE(WaitUntil([&] { return fill_pixels(sway_->Shot(below)) == 0; }, seconds(8))) << "the tooltip stayed";
 }
 
 TEST_F(OnWayland, TheHitsDisplayHoldsTheFocusAndTabMovesItToTheTimeDisplay) {
@@ -172,6 +177,45 @@ TEST_F(OnWayland, BlownUpCrisplyOnAScaleTwoOutputAndByKavixScale) {
         << "Start did not start";
     game_.reset();
   }
+}
+
+TEST_F(OnWayland, AScaleChangeWhileRunningIsFollowedCrisplyAndClicksStillLand) {
+  const Image want = BlowUp(X11Title(), 2);
+  // The game's requests to the compositor, as libwayland writes them out.
+  Start(2400, 2100, 1, {{"WAYLAND_DEBUG", "client"}});
+  ASSERT_TRUE(sway_->SetScale(2));
+  // The same window in the compositor's units, now at two pixels a unit, every design
+  // pixel a sharp square.
+  int differing = 0;
+  EXPECT_TRUE(ShowsWithin([&] { return game_->Shot(); }, want, &differing)) << differing << " pixels differ";
+  // Drawn at the output's own pixels: a scale-1 buffer that the compositor blows up
+  // looks the same here, where it scales with nearest neighbour, but blurred where it
+  // filters (most compositors on a graphics card).
+  const std::string requests = ReadFile(temp_ / "game.log");
+  const size_t doubled = requests.find(", 0, 1170, 1006, 4680, ");
+  EXPECT_NE(doubled, std::string::npos) << "no buffer of the window's doubled pixels";
+  EXPECT_NE(requests.find("set_buffer_scale(2)", doubled == std::string::npos ? 0 : doubled), std::string::npos)
+      << "the doubled buffer is not shown at scale 2";
+  // A pointer of the compositor's new, halved layout: the mouse is mapped anew too.
+  VirtualPointer pointer(*sway_);
+  pointer.Click(pf::kStartX, pf::kStartY);
+  EXPECT_TRUE(WaitUntil([&] { return game_->DesignShot().CountNonBlack(pf::kTitlePicture) < 50000; }, seconds(10)))
+      << "Start did not start after the scale changed";
+}
+
+TEST_F(OnWayland, TheCompositorGoneIsOneLineOnStderrAndExit1) {
+  Start(1280, 1024, 1);
+  const std::string log_file = (temp_ / "game.log").string();
+  sway_->Kill();
+  int status = 0;
+  ASSERT_TRUE(game_->WaitForEnd(seconds(10), &status)) << "the game ran on without its compositor";
+  EXPECT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string log = ReadFile(log_file);
+  const size_t line = log.find("kavix: ");
+  ASSERT_NE(line, std::string::npos) << log;
+  EXPECT_NE(log.find("compositor", line), std::string::npos) << log;
+  EXPECT_EQ(log.find('\n', line), log.size() - 1) << "not one line, or not the last: " << log;
 }
 
 TEST(OnWaylandFailing, AWindowThatCannotBeShownIsOneLineOnStderrAndExit1) {
