@@ -18,6 +18,7 @@ class PrivateSway {
   // folder. Throws if the compositor does not come up.
   PrivateSway(int width, int height, int scale = 1);
 
+  pid_t Pid() const { return server_.Pid(); }
   // What a client needs to find this compositor.
   std::map<std::string, std::string> ClientEnv() const;
   // The output's size in the compositor's own units (pixels divided by the scale).
