@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks against the build in the folder given (default: build) and prints
-# the table that bench/README.md records.
+# the tables that bench/README.md records: X11's, the scale factor's, then Wayland's.
 set -euo pipefail
 build=${1:-build}
-cmake --build "$build" --target kavix_bench kavix_bench_scale -j "$(nproc)"
+cmake --build "$build" --target kavix_bench kavix_bench_scale kavix_bench_wayland -j "$(nproc)"
 "$build/kavix_bench" "$build"
 "$build/kavix_bench_scale" "$build"
+"$build/kavix_bench_wayland" "$build"
