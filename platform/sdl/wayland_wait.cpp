@@ -58,8 +58,9 @@ bool WaylandWait::Wait(std::optional<std::chrono::steady_clock::time_point> unti
     int ready = ppoll(beat_close ? nullptr : &connection, beat_close ? 0 : 1, until ? &wait : nullptr, nullptr);
     if (ready < 0) {
       // A signal (SIGTERM, say): reported as input, so that SDL's pump turns it into quit.
+      const bool signalled = errno == EINTR;
       wl_display_cancel_read(display);
-      return errno == EINTR;
+      return signalled;
     }
     if (beat_close) {
       // Slept out to the beat: whatever came meanwhile is read without waiting.

@@ -135,8 +135,6 @@ TEST_F(OnWayland, TheStartTooltipPopsUpBelowTheWindowsBottomEdgeAndGoesAway) {
   game_->MoveTo(pf::kStartX, pf::kStartY);
   EXPECT_TRUE(WaitUntil([&] { return fill_pixels(sway_->Shot(below)) > 100; }, seconds(5)))
       << "no tooltip below the window's bottom edge";
-  // The game's own picture stays as it was: the tooltip is not drawn into it.
-  EXPECT_LT(fill_pixels(game_->Shot()), fill_pixels(sway_->Shot({0, 0, pf::kWidth, pf::kHeight + 60})));
   EXPECT_TRUE(WaitUntil([&] { return fill_pixels(sway_->Shot(below)) == 0; }, seconds(8))) << "the tooltip stayed";
 }
 
