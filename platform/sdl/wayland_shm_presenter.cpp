@@ -31,10 +31,8 @@ struct Held {
 
 class WaylandShmPresenter : public Presenter {
  public:
-  WaylandShmPresenter(const PresenterTarget& target, WaylandLink& link) : target_(target), link_(link) {
-    // The buffer's pixels per unit of the surface: a buffer must hold whole units.
-    buffer_scale_ = target.scale % target.pixels_per_unit == 0 ? target.pixels_per_unit : 1;
-  }
+  WaylandShmPresenter(const PresenterTarget& target, WaylandLink& link)
+      : target_(target), link_(link), buffer_scale_(target.pixels_per_unit < 1 ? 1 : target.pixels_per_unit) {}
 
   bool OwnsBufferScale() const override { return true; }
 
@@ -81,7 +79,9 @@ class WaylandShmPresenter : public Presenter {
   // A buffer the compositor does not hold: one already made, else a new one (stale
   // throughout), else the first to come back within the wait, else the oldest anyway.
   Held* FreeBuffer(tk::ConstPixelView framebuffer) {
-    const int width = framebuffer.width * target_.scale, height = framebuffer.height * target_.scale;
+    // A buffer holds whole units of the surface, as many as SDL gave the window: where the
+    // factor is no multiple of the output's scale, a strip of black pixels fills the last.
+    const int width = WholeUnits(framebuffer.width * target_.scale), height = WholeUnits(framebuffer.height * target_.scale);
     if (!held_.empty() && (held_.front().buffer->Width() != width || held_.front().buffer->Height() != height)) {
       held_.clear();
     }
@@ -105,6 +105,8 @@ class WaylandShmPresenter : public Presenter {
     }
     return Oldest(&held_.front());
   }
+
+  int WholeUnits(int pixels) const { return (pixels + buffer_scale_ - 1) / buffer_scale_ * buffer_scale_; }
 
   // The buffer goes to the back: the front is then always the one shown longest ago.
   Held* Oldest(Held* chosen) {

@@ -178,27 +178,60 @@ TEST_F(OnWayland, BlownUpCrisplyOnAScaleTwoOutputAndByKavixScale) {
 }
 
 TEST_F(OnWayland, AScaleChangeWhileRunningIsFollowedCrisplyAndClicksStillLand) {
-  const Image want = BlowUp(X11Title(), 2);
-  // The game's requests to the compositor, as libwayland writes them out.
-  Start(2400, 2100, 1, {{"WAYLAND_DEBUG", "client"}});
-  ASSERT_TRUE(sway_->SetScale(2));
-  // The same window in the compositor's units, now at two pixels a unit, every design
-  // pixel a sharp square.
-  int differing = 0;
-  EXPECT_TRUE(ShowsWithin([&] { return game_->Shot(); }, want, &differing)) << differing << " pixels differ";
-  // Drawn at the output's own pixels: a scale-1 buffer that the compositor blows up
-  // looks the same here, where it scales with nearest neighbour, but blurred where it
-  // filters (most compositors on a graphics card).
-  const std::string requests = ReadFile(temp_ / "game.log");
-  const size_t doubled = requests.find(", 0, 1170, 1006, 4680, ");
-  EXPECT_NE(doubled, std::string::npos) << "no buffer of the window's doubled pixels";
-  EXPECT_NE(requests.find("set_buffer_scale(2)", doubled == std::string::npos ? 0 : doubled), std::string::npos)
-      << "the doubled buffer is not shown at scale 2";
-  // A pointer of the compositor's new, halved layout: the mouse is mapped anew too.
-  VirtualPointer pointer(*sway_);
-  pointer.Click(pf::kStartX, pf::kStartY);
-  EXPECT_TRUE(WaitUntil([&] { return game_->DesignShot().CountNonBlack(pf::kTitlePicture) < 50000; }, seconds(10)))
-      << "Start did not start after the scale changed";
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> env;
+    int units_scale;  // design pixels to the compositor's units before the change
+    int factor;       // pixels a design pixel after it
+  } cases[] = {
+      {"the desktop's scale", {}, 1, 2},
+      // The user's factor stays, in pixels: now half as many units.
+      {"KAVIX_SCALE=2", {{"KAVIX_SCALE", "2"}}, 2, 2},
+      // One pixel a design pixel: the window shrinks to 293 x 252 units, 586 x 504 pixels.
+      {"KAVIX_SCALE=1", {{"KAVIX_SCALE", "1"}}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> env = c.env;
+    // The game's requests to the compositor, as libwayland writes them out.
+    env["WAYLAND_DEBUG"] = "client";
+    Start(2400, 2100, 1, env, c.units_scale);
+    ASSERT_TRUE(sway_->SetScale(2));
+    const Image want = c.factor == 1 ? X11Title() : BlowUp(X11Title(), c.factor);
+    // The client area, at two pixels a unit of the compositor's.
+    const int width = pf::kWidth * c.factor, height = pf::kHeight * c.factor;
+    const auto shot = [&] {
+      const Image units = sway_->Shot({0, 0, (width + 1) / 2, (height + 1) / 2});
+      if (units.Width() < width || units.Height() < height) return Image();
+      Image area(width, height);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) area.Set(x, y, units.At(x, y));
+      return area;
+    };
+    // Every design pixel a sharp square of the output's own pixels.
+    int differing = 0;
+    EXPECT_TRUE(ShowsWithin(shot, want, &differing)) << differing << " pixels differ";
+    // Shown at the output's scale: a scale-1 buffer that the compositor blows up looks
+    // the same here, where it scales with nearest neighbour, but blurred where it
+    // filters (most compositors on a graphics card).
+    const std::string requests = ReadFile(temp_ / "game.log");
+    const std::string size = ", 0, " + std::to_string((width + 1) / 2 * 2) + ", " + std::to_string((height + 1) / 2 * 2);
+    const size_t buffer = requests.rfind(size);
+    EXPECT_NE(buffer, std::string::npos) << "no buffer of whole units at the new scale";
+    EXPECT_NE(requests.find("set_buffer_scale(2)", buffer == std::string::npos ? 0 : buffer), std::string::npos)
+        << "the buffer is not shown at scale 2";
+    // A pointer of the compositor's new, halved layout: the mouse is mapped anew too.
+    VirtualPointer pointer(*sway_);
+    pointer.Click(pf::kStartX * c.factor / 2, pf::kStartY * c.factor / 2);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const Image now = shot();
+          return !now.Empty() && Reduce(now, c.factor).CountNonBlack(pf::kTitlePicture) < 50000;
+        },
+        seconds(10)))
+        << "Start did not start after the scale changed";
+    game_.reset();
+  }
 }
 
 TEST_F(OnWayland, TheCompositorGoneIsOneLineOnStderrAndExit1) {
