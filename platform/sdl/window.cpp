@@ -128,7 +128,7 @@ bool Window::FollowOutputScale(tk::Form& form) {
   SizeForScale(form);
   std::string why;
   if (!MakePresenter(form, &why)) {
-    // The old factor's buffers still show; the next scale news may try again.
+    // Back to the old factor, presented anew; the next scale news may try again.
     scale_ = before;
     SizeForScale(form);
     MakePresenter(form, &why);
