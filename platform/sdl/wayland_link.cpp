@@ -63,6 +63,8 @@ void WaylandLink::Global(void* data, wl_registry* registry, unsigned name, const
   } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 && link->shell_ == nullptr) {
     link->shell_ = static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, 3));
     xdg_wm_base_add_listener(link->shell_, &kShellListener, link);
+  } else if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
+    link->compositor_decorates_ = true;
   } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) {
     // 2: the output tells its scale
     auto output = std::make_unique<Output>();
@@ -155,6 +157,16 @@ std::optional<int> WaylandLink::OutputScale(int display_index) const {
   for (const auto& output : outputs_) largest = std::max(largest, output->scale);
   if (largest == 0) return std::nullopt;
   return largest;
+}
+
+int WaylandLink::TitleBarHeight() const {
+  // SDL 2.26 draws the frame through libdecor where the compositor offers none, or where
+  // it is told to prefer libdecor; Debian's one libdecor plugin (cairo) draws a title bar
+  // 24 units high, and starts the window's geometry at its top.
+  constexpr int kLibdecorTitleBar = 24;
+  if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, SDL_TRUE)) return 0;
+  const bool libdecor = !compositor_decorates_ || SDL_GetHintBoolean(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, SDL_FALSE);
+  return libdecor ? kLibdecorTitleBar : 0;
 }
 
 bool WaylandLink::TakeScaleNews() {

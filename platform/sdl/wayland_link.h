@@ -46,6 +46,9 @@ class WaylandLink {
   // True once after an output has changed its scale.
   bool TakeScaleNews();
   bool ScaleNewsWaiting() const { return scale_news_; }
+  // The height of the title bar above the client area where SDL draws it (through
+  // libdecor, where the compositor offers to draw none); 0 where the compositor does.
+  int TitleBarHeight() const;
   // True once the connection has failed: the compositor went away, or ended it for an error.
   bool Lost() const;
 
@@ -70,6 +73,7 @@ class WaylandLink {
   xdg_wm_base* shell_ = nullptr;
   std::vector<std::unique_ptr<Output>> outputs_;  // in the order announced
   bool scale_news_ = false;
+  bool compositor_decorates_ = false;  // it offers to draw the windows' frames
 };
 
 }  // namespace platform

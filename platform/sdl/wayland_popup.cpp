@@ -60,7 +60,10 @@ bool WaylandPopup::Show(const tk::Bitmap& picture, const PopupPlace& place) {
 
   xdg_positioner* positioner = xdg_wm_base_create_positioner(link_.Shell());
   xdg_positioner_set_size(positioner, width / buffer_scale_, height / buffer_scale_);
-  const PopupAnchor anchor = AnchorFor(place.at, place.window);
+  // The positioner counts from the corner of the window's geometry, which a title bar
+  // drawn by the program itself (libdecor's) puts above the client area.
+  const int above = link_.TitleBarHeight();
+  const PopupAnchor anchor = AnchorFor({place.at.x, place.at.y + above}, {place.window.x, place.window.y + above});
   xdg_positioner_set_anchor_rect(positioner, anchor.anchor.x, anchor.anchor.y, 1, 1);
   xdg_positioner_set_anchor(positioner, XDG_POSITIONER_ANCHOR_TOP_LEFT);
   xdg_positioner_set_gravity(positioner, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
