@@ -54,7 +54,7 @@ void SdlDesktop::FitPortsToWindow(const tk::Form& form) {
 std::optional<int> SdlDesktop::Run(tk::Form& form) {
   SdlWaiter waiter(
       *window_, [this](const std::string& message) { Tell(message); },
-      [this, &form] { FitPortsToWindow(form); });
+      [this, &form] { FitPortsToWindow(form); }, &ports_->sound);
   const std::optional<int> status = platform::Run(form, *window_, waiter, trace_);
   if (!status) error_ = "kavix: cannot show the window: " + window_->Error();
   return status;

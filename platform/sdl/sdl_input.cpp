@@ -77,8 +77,13 @@ bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input) {
   }
 }
 
-SdlWaiter::SdlWaiter(Window& window, std::function<void(const std::string&)> tell, std::function<void()> rescaled)
-    : window_(window), tell_(std::move(tell)), rescaled_(std::move(rescaled)), wait_(window.Handle(), window.Wayland()) {
+SdlWaiter::SdlWaiter(Window& window, std::function<void(const std::string&)> tell, std::function<void()> rescaled,
+                     SdlSound* sound)
+    : window_(window),
+      tell_(std::move(tell)),
+      rescaled_(std::move(rescaled)),
+      sound_(sound),
+      wait_(window.Handle(), window.Wayland()) {
   input_.scale = window.Scale();
   AskForShortTurns();
 }
@@ -102,6 +107,9 @@ std::optional<int> SdlWaiter::HandInInput(tk::Form& form) {
       if (window_.Wayland() == nullptr || !window_.Wayland()->Lost()) return 0;
       if (tell_) tell_("kavix: lost the connection to the Wayland compositor");
       return 1;
+    }
+    if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0 && sound_ != nullptr) {
+      sound_->DeviceRemoved();
     }
     window_news = window_news || event.type == SDL_WINDOWEVENT;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/beat_loop.h"
 #include "platform/sdl/input_wait.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
 #include "toolkit/form.h"
 
@@ -32,8 +33,9 @@ bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input);
 // comes of the compositor going away is told with tell and ends the game with status 1.
 class SdlWaiter : public BeatWaiter {
  public:
+  // sound, when given, hears that SDL lost an audio device (it looks on its own thread).
   explicit SdlWaiter(Window& window, std::function<void(const std::string&)> tell = {},
-                     std::function<void()> rescaled = {});
+                     std::function<void()> rescaled = {}, SdlSound* sound = nullptr);
   std::int64_t NowNs() override;
   bool Wait(std::optional<std::int64_t> deadline_ns) override;
   std::optional<int> HandInInput(tk::Form& form) override;
@@ -42,6 +44,7 @@ class SdlWaiter : public BeatWaiter {
   Window& window_;
   std::function<void(const std::string&)> tell_;
   std::function<void()> rescaled_;
+  SdlSound* sound_;
   InputState input_;
   InputWait wait_;
 };

@@ -1,4 +1,5 @@
-// Bringing SDL up and down: hints first, a real display or nothing, audio if there is any.
+// Bringing SDL up and down: hints first, then a real display or nothing. Audio is the
+// sound's own: it comes up with the first sound, off the way to the first frame.
 #include "platform/sdl/sdl_session.h"
 
 #include <SDL.h>
@@ -50,11 +51,7 @@ SdlSession::SdlSession(const char* application_title) {
     }
     if (!video_up_ && video_error_.empty()) video_error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
   }
-  if (!video_up_) {
-    SDL_Quit();
-    return;
-  }
-  audio_up_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!video_up_) SDL_Quit();
 }
 
 SdlSession::~SdlSession() {

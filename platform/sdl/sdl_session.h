@@ -1,4 +1,5 @@
-// SDL for the game's lifetime: the desktop names, then video (required) and audio (optional).
+// SDL for the game's lifetime: the desktop names, then video (required); the sound out
+// brings audio up itself when it first plays.
 #pragma once
 
 #include <string>
@@ -11,8 +12,8 @@ constexpr const char* kWindowClass = "Kavix";
 
 class SdlSession {
  public:
-  // Sets the hints, then brings up only video and audio: any other subsystem (joystick
-  // above all) would make the event wait poll every millisecond.
+  // Sets the hints, then brings up only video: any other subsystem (joystick above all)
+  // would make the event wait poll every millisecond.
   explicit SdlSession(const char* application_title);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
@@ -21,12 +22,9 @@ class SdlSession {
   // Without video there can be no window: the program must say why and stop.
   bool VideoUp() const { return video_up_; }
   const std::string& VideoError() const { return video_error_; }
-  // Without audio the game runs silent.
-  bool AudioUp() const { return audio_up_; }
 
  private:
   bool video_up_ = false;
-  bool audio_up_ = false;
   std::string video_error_;
 };
 

@@ -1,9 +1,8 @@
-// Plays the game's sounds on one voice of SDL's audio device. Two threads do the work:
-// the player looks files up by identity and starts sounds; the decoder reads and decodes
-// files that are not known yet, so a long decode never holds up a sound already known.
+// Plays the game's sounds on one voice of SDL's audio device. One thread of the sound's
+// own does all of it, in turn: it takes the newest request, finds its file's sound by
+// identity or reads and decodes it (giving up as soon as a newer request comes), brings
+// the device up if it is not, starts the sound, and lets the device go after a silence.
 #include "platform/sdl/sdl_sound.h"
-
-#include <SDL.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -12,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/sdl/device_voice.h"
 #include "platform/sdl/sound_cache.h"
+#include "platform/sdl/sound_device.h"
 #include "platform/sdl/wav_decode.h"
 #include "platform/sdl/wav_file.h"
 
@@ -21,8 +20,9 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Sound = SoundCache::Sound;
 
-Clock::duration Length(const DecodedSound* sound) {
+Clock::duration Length(const Sound& sound) {
   const auto frames = static_cast<std::int64_t>(sound == nullptr ? 0 : sound->bytes.size() / kDeviceFrameBytes);
   return std::chrono::microseconds(frames * 1000000 / kDeviceRate);
 }
@@ -30,28 +30,9 @@ Clock::duration Length(const DecodedSound* sound) {
 }  // namespace
 
 struct SdlSound::Worker {
-  // A file the decoder is to read, as the player saw it.
-  struct Job {
-    std::string path;
-    FileIdentity identity;
-  };
-  // What came of a job: the identity of what was actually read (none if nothing could
-  // be), and its sound (null when it held none).
-  struct Result {
-    Job job;
-    std::optional<FileIdentity> read;
-    std::unique_ptr<DecodedSound> sound;
-  };
-
-  // Takes over the voice with its device open.
-  Worker(std::unique_ptr<DeviceVoice> open_voice, std::unique_ptr<const DecodedSound> default_decoded,
-         int idle_close_ms)
-      : voice(std::move(open_voice)),
-        default_sound(std::move(default_decoded)),
-        idle_close(std::chrono::milliseconds(idle_close_ms)) {
-    quiet_at = Clock::now() + idle_close;
-    player = std::thread([this] { PlayerLoop(); });
-    decoder = std::thread([this] { DecoderLoop(); });
+  Worker(assets::Resource default_wav, int idle_close_ms)
+      : default_wav(default_wav), idle_close(std::chrono::milliseconds(idle_close_ms)) {
+    thread = std::thread([this] { Loop(); });
   }
 
   ~Worker() {
@@ -60,16 +41,24 @@ struct SdlSound::Worker {
       stop = true;
     }
     changed.notify_all();
-    player.join();
-    decoder.join();
-    voice->Close();  // before the sounds it may be reading go
+    thread.join();
   }
+
+  // --- the game's side ---
 
   void Ask(const std::string& path) {
     {
       std::lock_guard<std::mutex> lock(mutex);
       request_path = path;
       ++requested;
+    }
+    changed.notify_all();
+  }
+
+  void Removed() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      removed = true;
     }
     changed.notify_all();
   }
@@ -82,184 +71,139 @@ struct SdlSound::Worker {
 
   bool Awake() {
     std::lock_guard<std::mutex> lock(mutex);
-    return device_open;
+    return awake;
   }
 
-  // --- the player thread ---
+  // --- the sound's thread ---
 
-  void PlayerLoop() {
+  void Loop() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-      const auto news = [&] { return stop || result.has_value() || requested != taken; };
-      if (device_open) {
+      const auto news = [&] { return stop || removed || requested != taken; };
+      if (device.IsUp()) {
         changed.wait_until(lock, quiet_at, news);
       } else {
         changed.wait(lock, news);
       }
-      if (stop) return;
-      if (result) {
-        Result done = std::move(*result);
-        result.reset();
-        changed.notify_all();  // the decoder may go on
-        lock.unlock();
-        Decoded(done);
-      } else if (requested != taken) {
-        taken = requested;
-        const std::string path = request_path;
-        lock.unlock();
-        Asked(path, taken);
+      if (stop) break;
+      const bool recover = removed;
+      removed = false;
+      const bool asked = requested != taken;
+      taken = requested;
+      const std::string path = request_path;
+      lock.unlock();
+      if (asked) {
+        Serve(path, taken);
+      } else if (recover) {
+        Recover();
       } else {
-        lock.unlock();
         SleepIfQuiet();
       }
       lock.lock();
+      awake = device.IsUp();
     }
+    lock.unlock();
+    device.Down();
   }
 
-  void Asked(const std::string& path, std::uint64_t ask) {
+  // Whether ask is still the newest sound asked for.
+  bool Newest(std::uint64_t ask) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return !stop && requested == ask;
+  }
+
+  // The sound the file at path holds (null: none, the default plays), or nothing when a
+  // newer sound was asked for while it was read.
+  std::optional<Sound> SoundAt(const std::string& path, std::uint64_t ask) {
     const std::optional<FileIdentity> identity = IdentityOf(path);
-    if (!identity) return Start(ask, nullptr);
-    if (const std::optional<const DecodedSound*> known = cache.Find(*identity)) return Start(ask, *known);
-    waiting = Waiting{ask, *identity};
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (!(decoding && *decoding == *identity)) job = Job{path, *identity};
-    }
-    changed.notify_all();
+    if (!identity) return Sound();
+    if (const std::optional<Sound> known = cache.Find(*identity)) return known;
+    const SoundFile file = ReadSoundFile(path);
+    const auto wanted = [&] { return Newest(ask); };
+    Sound sound = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size(), wanted);
+    if (!wanted()) return std::nullopt;
+    // What could not be read is not kept: it is looked at again next time.
+    if (file.identity) cache.Put(path, *file.identity, sound);
+    return sound;
   }
 
-  void Decoded(Result& done) {
-    // What could not be read decoded to nothing, and the default sound plays for it.
-    const DecodedSound* decoded =
-        done.read ? cache.Put(done.job.path, *done.read, std::move(done.sound), playing) : nullptr;
-    if (waiting && waiting->identity == done.job.identity) {
-      const std::uint64_t ask = waiting->ask;
-      waiting.reset();
-      Start(ask, decoded);
-    }
+  const Sound& DefaultSound() {
+    if (!default_decoded) default_sound = DecodeWav(default_wav.data, default_wav.size);
+    default_decoded = true;
+    return default_sound;
   }
 
-  // Starts decoded (the default sound for null) if ask is still the latest sound asked for.
-  void Start(std::uint64_t ask, const DecodedSound* decoded) {
-    const DecodedSound* sound = decoded != nullptr ? decoded : default_sound.get();
-    if (!device_open) {
-      const bool opened = voice->Open();
-      std::lock_guard<std::mutex> lock(mutex);
-      device_open = opened;
-    }
+  void Serve(const std::string& path, std::uint64_t ask) {
+    const std::optional<Sound> found = SoundAt(path, ask);
+    if (!found) return;  // the newer one plays instead
+    // Without any sound to play (no default either), the one before is still cut off.
+    const Sound& sound = *found != nullptr ? *found : DefaultSound();
+    const bool up = device.Up();
     {
       std::lock_guard<std::mutex> lock(mutex);
-      if (ask != requested) return;  // a newer sound was asked for meanwhile: it plays instead
-      // Without any sound to play (no default either), the one before is still cut off.
-      if (device_open) voice->Start(sound);
-      playing = sound;
-      last_played = !device_open ? Played::kNothing : decoded != nullptr ? Played::kFile : Played::kDefault;
+      if (ask != requested) return;  // asked for meanwhile: it plays instead
+      if (up) device.Start(sound);
+      last_played = !up ? Played::kNothing : *found != nullptr ? Played::kFile : Played::kDefault;
       settled = ask;
-      waiting.reset();
+      awake = up;
     }
     changed.notify_all();
     quiet_at = Clock::now() + Length(sound) + idle_close;
   }
 
+  // A device went away: if it was this one, the next sound gets a new one at once.
+  void Recover() {
+    if (!device.Lost()) return;
+    if (device.Up()) quiet_at = Clock::now() + idle_close;
+  }
+
   void SleepIfQuiet() {
-    if (!device_open || Clock::now() < quiet_at) return;
-    if (voice->Playing()) {
+    if (!device.IsUp() || Clock::now() < quiet_at) return;
+    if (device.Playing() && !device.Lost()) {
       quiet_at = Clock::now() + idle_close;
       return;
     }
-    voice->Close();
-    std::lock_guard<std::mutex> lock(mutex);
-    device_open = false;
-    playing = nullptr;
+    device.Down();
   }
 
-  // --- the decoder thread ---
-
-  void DecoderLoop() {
-    std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
-      changed.wait(lock, [&] { return stop || (job.has_value() && !result.has_value()); });
-      if (stop) return;
-      Job next = std::move(*job);
-      job.reset();
-      decoding = next.identity;
-      lock.unlock();
-      SoundFile file = ReadSoundFile(next.path);
-      std::unique_ptr<DecodedSound> sound = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size());
-      lock.lock();
-      decoding.reset();
-      result = Result{std::move(next), file.identity, std::move(sound)};
-      changed.notify_all();
-    }
-  }
-
-  struct Waiting {
-    std::uint64_t ask;
-    FileIdentity identity;
-  };
-
-  const std::unique_ptr<DeviceVoice> voice;  // the player thread's, once started
-  const std::unique_ptr<const DecodedSound> default_sound;
+  const assets::Resource default_wav;
   const Clock::duration idle_close;
 
   // Shared, under mutex.
   std::mutex mutex;
   std::condition_variable changed;
   bool stop = false;
+  bool removed = false;
   std::string request_path;
   std::uint64_t requested = 0;  // sounds asked for so far
   std::uint64_t settled = 0;    // the latest that started (or found no device)
   Played last_played = Played::kNothing;
-  bool device_open = true;
-  std::optional<Job> job;
-  std::optional<FileIdentity> decoding;
-  std::optional<Result> result;
+  bool awake = false;
 
-  // The player thread's own.
+  // The sound thread's own.
   std::uint64_t taken = 0;
-  std::optional<Waiting> waiting;  // the latest sound asked for, while its file decodes
+  SoundDevice device;
   SoundCache cache;
-  const DecodedSound* playing = nullptr;  // the sound started last, while the device is open
+  Sound default_sound;
+  bool default_decoded = false;
   Clock::time_point quiet_at;
 
-  std::thread player;
-  std::thread decoder;
+  std::thread thread;
 };
 
 SdlSound::SdlSound() : SdlSound(assets::FindResource("DEFAULT").value_or(assets::Resource{})) {}
 
-SdlSound::SdlSound(assets::Resource default_sound, int idle_close_ms) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    owns_audio_subsystem_ = true;
-  }
-  auto voice = std::make_unique<DeviceVoice>();
-  if (!voice->Open()) {
-    // No device: the game runs silent, and SDL's audio goes, with the thread that SDL's
-    // ALSA driver keeps watching for devices (it wakes ten times a second).
-    while (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    owns_audio_subsystem_ = false;
-    return;
-  }
-  worker_ = std::make_unique<Worker>(std::move(voice), DecodeWav(default_sound.data, default_sound.size),
-                                     idle_close_ms);
-}
+SdlSound::SdlSound(assets::Resource default_sound, int idle_close_ms)
+    : worker_(std::make_unique<Worker>(default_sound, idle_close_ms)) {}
 
-SdlSound::~SdlSound() {
-  worker_.reset();
-  if (owns_audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlSound::~SdlSound() = default;
 
-void SdlSound::Play(const std::string& path) {
-  if (worker_ != nullptr) worker_->Ask(path);
-}
+void SdlSound::Play(const std::string& path) { worker_->Ask(path); }
 
-bool SdlSound::HasDevice() const { return worker_ != nullptr; }
+void SdlSound::DeviceRemoved() { worker_->Removed(); }
 
-SdlSound::Played SdlSound::AwaitLatest() {
-  return worker_ != nullptr ? worker_->AwaitLatest() : Played::kNothing;
-}
+SdlSound::Played SdlSound::AwaitLatest() { return worker_->AwaitLatest(); }
 
-bool SdlSound::DeviceAwake() { return worker_ != nullptr && worker_->Awake(); }
+bool SdlSound::DeviceAwake() { return worker_->Awake(); }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ std::size_t DecodedBytes(const std::uint8_t* data, std::size_t size) {
   return static_cast<std::size_t>(frames * kDeviceFrameBytes);
 }
 
-std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size) {
+std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size,
+                                        const std::function<bool()>& keep_going) {
   if (data == nullptr || size > kMaxSoundFileBytes) return nullptr;
   const std::size_t expected = DecodedBytes(data, size);
   if (expected == 0 || expected > kMaxDecodedBytes) return nullptr;
@@ -59,6 +60,10 @@ std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t si
   const Uint32 piece = frame * 16384;
   const Uint32 total = loaded.bytes - loaded.bytes % frame;
   for (Uint32 at = 0; ok;) {
+    if (keep_going && !keep_going()) {
+      ok = false;
+      break;
+    }
     const bool last = at >= total;
     if (last) {
       ok = SDL_AudioStreamFlush(stream) == 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct DecodedSound {
 
 // The sound ready for the device, or null when the bytes hold no playable WAV of at most
 // kMaxDecodedBytes decoded. Uses SDL's own WAV loader and converter; needs no open device
-// and may run on any thread.
-std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size);
+// and may run on any thread. Between pieces of its work it asks keep_going, if given, and
+// gives up with null once that says no: a sound no longer wanted is not decoded to its end.
+std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size,
+                                        const std::function<bool()>& keep_going = nullptr);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The sound out on SDL's real disk and dummy audio drivers: a WAV reaches the
 // device, anything unplayable plays the default sound, a new sound cuts off the old one,
-// the latest sound asked for plays once its file is decoded, the device sleeps in
-// silence, and without a device nothing plays and nothing waits.
+// the latest sound asked for plays once its file is decoded, the device comes up with
+// the first sound and sleeps in silence, and without a device nothing plays and nothing
+// waits, until one can be opened.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,10 @@ class SdlSoundTest : public ::testing::Test {
   // Closes the device, so that everything it played is in the file, and reads it.
   std::vector<std::int16_t> CloseAndReadOutput() {
     sound_.reset();
+    return ReadOutput();
+  }
+  // What the device has written so far.
+  std::vector<std::int16_t> ReadOutput() {
     std::ifstream in(output(), std::ios::binary);
     const Bytes raw((std::istreambuf_iterator<char>(in)), {});
     std::vector<std::int16_t> samples(raw.size() / 2);
@@ -430,7 +435,6 @@ bool Matches(const std::vector<std::int16_t>& out, const std::vector<Expect>& ex
 
 TEST_P(SoundCase, PlaysWhatItShould) {
   Open("disk");
-  ASSERT_TRUE(sound_->HasDevice());
   GetParam().run(*this);
   const std::vector<std::int16_t> out = CloseAndReadOutput();
   std::string why;
@@ -471,27 +475,30 @@ TEST_F(SdlSoundTest, TheGamesSoundFilesArePlayable) {
   }
 }
 
-// The threads of this process.
-int Threads() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++n;
-  return n;
+// Whether this process holds the file at path open: the disk device writes its output
+// through a file it opens with the device and closes with it.
+bool HeldOpen(const fs::path& path) {
+  std::error_code error;
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd", error)) {
+    if (fs::read_symlink(fd.path(), error) == path) return true;
+  }
+  return false;
 }
 
-TEST_F(SdlSoundTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
+TEST_F(SdlSoundTest, TheDeviceComesUpWithTheFirstSoundSleepsInSilenceAndWakesForTheNext) {
   Open("disk", false, /*idle_close_ms=*/300);
-  const int awake_threads = Threads();
+  EXPECT_FALSE(sound_->DeviceAwake());
+  EXPECT_FALSE(fs::exists(output())) << "a device was opened before any sound";
   Wav("a.wav", kShort, kA);
   sound_->Play((dir_ / "a.wav").string());
   ASSERT_EQ(sound_->AwaitLatest(), Played::kFile);
+  EXPECT_TRUE(HeldOpen(output()));
   const auto give_up = std::chrono::steady_clock::now() + 20s;
   while (sound_->DeviceAwake() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(20ms);
   ASSERT_FALSE(sound_->DeviceAwake()) << "the device never slept";
-  // The device's own thread is gone, and nothing is written any more.
-  EXPECT_LT(Threads(), awake_threads);
-  const std::uintmax_t asleep_size = fs::file_size(output());
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(fs::file_size(output()), asleep_size);
+  // Asleep, the device is closed, and its output with it: nothing can be written any more.
+  EXPECT_FALSE(HeldOpen(output()));
+  EXPECT_EQ(FramesAt(ReadOutput(), kA), kShort) << "the sound was not played whole before the sleep";
 
   // Waking opens the device anew (the disk device starts its file again) and plays.
   Wav("b.wav", kShort, kB);
@@ -612,14 +619,29 @@ void PlayWithoutWaiting(platform::SdlSound& sound, const fs::path& path, const c
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingWaits) {
   Open("no-such-audio-driver");
-  EXPECT_FALSE(sound_->HasDevice());
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is let go";
   const fs::path fifo = dir_ / "fifo.wav";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const fs::path& path : {Wav("hit.wav", 441, 1000), dir_ / "missing.wav", fifo}) {
     PlayWithoutWaiting(*sound_, path, path.c_str());
     EXPECT_EQ(sound_->AwaitLatest(), Played::kNothing) << path;
+    EXPECT_FALSE(sound_->DeviceAwake());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is not let go";
   }
+}
+
+// A device that could not be opened is looked for again at the next sound, which plays.
+TEST_F(SdlSoundTest, ADeviceMissingAtOneSoundIsOpenedForTheNext) {
+  Open("no-such-audio-driver");
+  Wav("a.wav", kShort, kA);
+  sound_->Play((dir_ / "a.wav").string());
+  ASSERT_EQ(sound_->AwaitLatest(), Played::kNothing);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  EXPECT_FALSE(fs::exists(output())) << "opened again with no sound asked for";
+  sound_->Play((dir_ / "a.wav").string());
+  EXPECT_EQ(sound_->AwaitLatest(), Played::kFile);
+  EXPECT_TRUE(sound_->DeviceAwake());
+  AdvanceDevice(kShort);
+  EXPECT_EQ(FramesAt(CloseAndReadOutput(), kA), kShort);
 }
 
 }  // namespace

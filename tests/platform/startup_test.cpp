@@ -1,5 +1,6 @@
 // Start-up without a display: SDL is not quietly run offscreen, and the game says why in
 // one line and exits with status 1.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -46,7 +47,7 @@ TEST(SdlSession, WithoutADisplayVideoIsNotUpAndTheErrorSaysWhy) {
     const ScopedEnv env(c.env);
     const SdlSession sdl("Kavix by Telvarn");
     EXPECT_FALSE(sdl.VideoUp());
-    EXPECT_FALSE(sdl.AudioUp());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_NE(sdl.VideoError().find(c.error_mentions), std::string::npos) << sdl.VideoError();
   }
 }
