@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/pulse_server.h"
+#include "harness/pulse_server.h"
 #include "bench/start_sound.h"
 #include "harness/process.h"
 #include "harness/wait.h"
@@ -78,7 +78,7 @@ void Print(const char* what, const Steps& s) {
 }  // namespace
 
 int main() {
-  bench::PrivatePulse pulse;
+  e2e::PrivatePulse pulse;
   e2e::ScopedEnv env(pulse.ClientChanges());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "no audio: %s\n", SDL_GetError());

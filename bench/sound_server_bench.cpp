@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/pulse_server.h"
+#include "harness/pulse_server.h"
 #include "bench/start_sound.h"
 #include "harness/game.h"
 #include "harness/temp_dir.h"
@@ -50,7 +50,7 @@ struct Build {
   Samples title, awake, asleep;
 };
 
-void Take(Samples& into, bench::PrivatePulse& pulse, e2e::XClient& x, e2e::RunningGame& game, const char* what,
+void Take(Samples& into, e2e::PrivatePulse& pulse, e2e::XClient& x, e2e::RunningGame& game, const char* what,
           const std::string& build) {
   const bool open = pulse.HasStream(game.Pid());
   const double ms = bench::StartSoundLatency(x, game, pulse.Onsets());
@@ -59,7 +59,7 @@ void Take(Samples& into, bench::PrivatePulse& pulse, e2e::XClient& x, e2e::Runni
   std::fprintf(stderr, "%s, %s: %.1f ms (device %s)\n", build.c_str(), what, ms, open ? "open" : "closed");
 }
 
-void PlayRound(Build& build, bench::PrivatePulse& pulse, e2e::XClient& x, const std::string& display) {
+void PlayRound(Build& build, e2e::PrivatePulse& pulse, e2e::XClient& x, const std::string& display) {
   e2e::TempDir temp;
   e2e::GameSetup setup;
   setup.folder = build.folder;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     builds.push_back(build);
   }
 
-  bench::PrivatePulse pulse;
+  e2e::PrivatePulse pulse;
   e2e::PrivateXvfb xvfb;
   e2e::XClient x(xvfb.Display());
   for (int round = 0; round < kRounds; ++round) {

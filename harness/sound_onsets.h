@@ -20,11 +20,14 @@ class SoundOnsets {
 
   // The first onset at t or later, if there has been one.
   std::optional<Time> After(Time t);
+  // Whether the output has been silent for at least `quiet` up to now (and has sounded).
+  bool SilentFor(std::chrono::steady_clock::duration quiet);
 
  private:
   std::mutex mutex_;
   std::vector<Time> onsets_;
   bool sounding_ = false;
+  std::optional<Time> last_loud_;
 };
 
 }  // namespace e2e

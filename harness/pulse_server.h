@@ -1,6 +1,7 @@
-// A private PulseAudio sound server for the sound benchmark: a null sink as its only
-// output, the native protocol on a socket in a folder of its own, and a recorder of what
-// reaches the sink (its monitor), with the moments the sound sets in.
+// A private PulseAudio sound server for the sound benchmarks and tests: a null sink as its
+// only output, the native protocol on a socket in a folder of its own, and a recorder of
+// what reaches the sink (its monitor), with the moments the sound sets in. It can be
+// killed and started again at the same place, as a crashed desktop server restarts.
 #pragma once
 
 #include <sys/types.h>
@@ -14,7 +15,7 @@
 #include "harness/sound_onsets.h"
 #include "harness/temp_dir.h"
 
-namespace bench {
+namespace e2e {
 
 class PrivatePulse {
  public:
@@ -27,23 +28,28 @@ class PrivatePulse {
   // What a client needs to play on this server and no other: for the game, SDL's
   // PulseAudio driver as well.
   std::map<std::string, std::string> ClientEnv() const;
-  e2e::EnvChanges ClientChanges() const;  // the same, for RunToEnd
+  EnvChanges ClientChanges() const;  // the same, for RunToEnd
 
-  // When sound set in at the sink, as the recorder received it.
-  e2e::SoundOnsets& Onsets() { return onsets_; }
+  // When sound set in at the sink, as the recorder received it (across restarts).
+  SoundOnsets& Onsets() { return onsets_; }
 
   // Whether the process has a playback stream on the server now (its device is open).
   bool HasStream(pid_t pid) const;
 
+  // Kills the server outright (its clients lose it with no goodbye), and the recorder.
+  void Kill();
+  // Starts the server and the recorder again after Kill; throws if it does not come up.
+  void Start();
+
  private:
   void Record(int from);
 
-  e2e::TempDir dir_;
-  e2e::ChildProcess server_;
-  e2e::ChildProcess recorder_;
-  e2e::SoundOnsets onsets_;
+  TempDir dir_;
+  ChildProcess server_;
+  ChildProcess recorder_;
+  SoundOnsets onsets_;
   std::atomic<bool> recording_{false};  // the monitor's samples have begun to come
   std::thread reader_;
 };
 
-}  // namespace bench
+}  // namespace e2e

@@ -3,9 +3,10 @@
 // its own user and group; as root the user's mode only warns. Its runtime, state and
 // home folders are a temporary folder, it loads no default script (-n) and no client
 // may spawn a server of its own.
-#include "bench/pulse_server.h"
+#include "harness/pulse_server.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@
 
 #include "harness/wait.h"
 
-namespace bench {
+namespace e2e {
 namespace {
 
 // The recorder's fragment: how often the monitor's samples come, and so how finely an
@@ -27,13 +28,16 @@ constexpr const char* kRecordLatencyMs = "2";
 PrivatePulse::PrivatePulse() {
   std::filesystem::create_directories(dir_ / "run");
   std::filesystem::create_directories(dir_ / "home");
-  e2e::WriteFile(dir_ / "server.pa",
-                 "load-module module-null-sink sink_name=bench rate=44100 channels=2\n"
-                 "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                     (dir_ / "run" / "native").string() + "\nset-default-sink bench\n");
-  e2e::WriteFile(dir_ / "client.conf", "autospawn = no\n");
+  WriteFile(dir_ / "server.pa",
+            "load-module module-null-sink sink_name=bench rate=44100 channels=2\n"
+            "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                (dir_ / "run" / "native").string() + "\nset-default-sink bench\n");
+  WriteFile(dir_ / "client.conf", "autospawn = no\n");
+  Start();
+}
 
-  e2e::SpawnOptions server;
+void PrivatePulse::Start() {
+  SpawnOptions server;
   server.argv = {"pulseaudio", "-n", "--file=" + (dir_ / "server.pa").string(), "--daemonize=no",
                  "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no", "--high-priority=no",
                  "--log-target=stderr"};
@@ -45,33 +49,37 @@ PrivatePulse::PrivatePulse() {
   // No D-Bus session to find, and none to launch on a display.
   server.unset = {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"};
   server.output_file = (dir_ / "server.log").string();
-  server_ = e2e::ChildProcess(server);
+  server_ = ChildProcess(server);
 
-  const bool up = e2e::WaitUntil([&] { return e2e::RunToEnd({"pactl", "info"}, ClientChanges(), 5000).exit_status == 0; },
-                                 e2e::seconds(20), e2e::milliseconds(50));
-  if (!up) throw std::runtime_error("the private PulseAudio did not come up:\n" + e2e::ReadFile(dir_ / "server.log"));
+  const bool up = WaitUntil([&] { return RunToEnd({"pactl", "info"}, ClientChanges(), 5000).exit_status == 0; },
+                            seconds(20), milliseconds(50));
+  if (!up) throw std::runtime_error("the private PulseAudio did not come up:\n" + ReadFile(dir_ / "server.log"));
 
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the recorder");
-  e2e::SpawnOptions recorder;
+  SpawnOptions recorder;
   recorder.argv = {"parec", "--device=bench.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
                    std::string("--latency-msec=") + kRecordLatencyMs};
   recorder.env = ClientEnv();
   recorder.out_fd = pipe_fds[1];
-  recorder_ = e2e::ChildProcess(recorder);
+  recorder_ = ChildProcess(recorder);
   close(pipe_fds[1]);
   reader_ = std::thread([this, from = pipe_fds[0]] { Record(from); });
   // Onsets count only once the recorder hears the sink: its first samples come late.
-  if (!e2e::WaitUntil([&] { return recording_.load(); }, e2e::seconds(20))) {
+  if (!WaitUntil([&] { return recording_.load(); }, seconds(20))) {
     throw std::runtime_error("nothing is recorded from the private PulseAudio's sink");
   }
-  std::this_thread::sleep_for(e2e::milliseconds(500));
+  std::this_thread::sleep_for(milliseconds(500));
 }
 
-PrivatePulse::~PrivatePulse() {
-  recorder_.End();  // its end closes the pipe, which ends the reader
-  reader_.join();
+PrivatePulse::~PrivatePulse() { Kill(); }
+
+void PrivatePulse::Kill() {
+  if (server_.Pid() > 0) kill(server_.Pid(), SIGKILL);
   server_.End();
+  recorder_.End();  // its end closes the pipe, which ends the reader
+  if (reader_.joinable()) reader_.join();
+  recording_ = false;
 }
 
 std::map<std::string, std::string> PrivatePulse::ClientEnv() const {
@@ -81,14 +89,14 @@ std::map<std::string, std::string> PrivatePulse::ClientEnv() const {
           {"SDL_AUDIODRIVER", "pulseaudio"}};
 }
 
-e2e::EnvChanges PrivatePulse::ClientChanges() const {
-  e2e::EnvChanges changes;
+EnvChanges PrivatePulse::ClientChanges() const {
+  EnvChanges changes;
   for (const auto& [name, value] : ClientEnv()) changes[name] = value;
   return changes;
 }
 
 bool PrivatePulse::HasStream(pid_t pid) const {
-  const std::string streams = e2e::RunToEnd({"pactl", "list", "sink-inputs"}, ClientChanges(), 5000).out;
+  const std::string streams = RunToEnd({"pactl", "list", "sink-inputs"}, ClientChanges(), 5000).out;
   return streams.find("application.process.id = \"" + std::to_string(pid) + "\"") != std::string::npos;
 }
 
@@ -103,4 +111,4 @@ void PrivatePulse::Record(int from) {
   close(from);
 }
 
-}  // namespace bench
+}  // namespace e2e
