@@ -62,8 +62,12 @@ void PrivatePulse::Start() {
                    std::string("--latency-msec=") + kRecordLatencyMs};
   recorder.env = ClientEnv();
   recorder.out_fd = pipe_fds[1];
+  // Its complaint when the server is killed under it goes to a log, not the test's output.
+  const int log = open((dir_ / "recorder.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  recorder.err_fd = log;
   recorder_ = ChildProcess(recorder);
   close(pipe_fds[1]);
+  if (log >= 0) close(log);
   reader_ = std::thread([this, from = pipe_fds[0]] { Record(from); });
   // Onsets count only once the recorder hears the sink: its first samples come late.
   if (!WaitUntil([&] { return recording_.load(); }, seconds(20))) {
