@@ -284,31 +284,44 @@ TEST_F(RealWindow, TheSharedImageIsPaintedOnlyOnceTheServerHasReadTheFrameBefore
   platform_test::WaitForX11Server(window.handle);
 
   const pid_t server = ServerPid();
-  form.patch->SetColour(tk::Rgb(20, 40, 220));
-  ASSERT_EQ(kill(server, SIGSTOP), 0);
-  ASSERT_TRUE(presenter->Present(form.Framebuffer(), paint()));  // sent; read once the server runs
-  const Clock::time_point stopped = Clock::now();
-  std::atomic<bool> resumed{false};
-  std::thread resume([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    resumed = true;
+  // The presenter waits at most 100 ms for a stopped server; a resuming thread that the
+  // scheduler runs later than that leaves nothing to tell, so the round is played again,
+  // with colours of its own. Late every time is a failure, never a pass.
+  constexpr int kRounds = 5;
+  for (int round = 0;; ++round) {
+    ASSERT_LT(round, kRounds) << "the resuming thread came after the presenter's bound in every round";
+    const auto presented = tk::Rgb(20, 40, 220 - round);
+    const auto painted_after = tk::Rgb(0, 200 - round, 0);
+    form.patch->SetColour(presented);
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    ASSERT_TRUE(presenter->Present(form.Framebuffer(), paint()));  // sent; read once the server runs
+    const Clock::time_point stopped = Clock::now();
+    std::atomic<bool> resumed{false};
+    std::thread resume([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      resumed = true;
+      kill(server, SIGCONT);
+    });
+    form.patch->SetColour(painted_after);
+    const std::vector<tk::Rect> damage = paint();  // into the image
+    const bool waited_for_the_server = resumed;
+    const double waited_ms = std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
+    resume.join();
     kill(server, SIGCONT);
-  });
-  form.patch->SetColour(tk::Rgb(0, 200, 0));
-  const std::vector<tk::Rect> damage = paint();  // green, into the image
-  const bool waited_for_the_server = resumed;
-  const double waited_ms = std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
-  resume.join();
-  kill(server, SIGCONT);
-  if (!waited_for_the_server && waited_ms >= 100) {
-    GTEST_SKIP() << "the resuming thread came after the presenter's bound (" << waited_ms << " ms)";
+    if (!waited_for_the_server && waited_ms >= 100) {
+      // Shown as painted, so the next round starts from a frame the server has read.
+      ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
+      platform_test::WaitForX11Server(window.handle);
+      continue;
+    }
+    ASSERT_TRUE(waited_for_the_server) << "painted after " << waited_ms << " ms, with the server still stopped";
+    platform_test::WaitForX11Server(window.handle);
+    EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), presented) << "the server read the next frame's paint";
+    ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
+    platform_test::WaitForX11Server(window.handle);
+    EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), painted_after);
+    break;
   }
-  ASSERT_TRUE(waited_for_the_server) << "painted after " << waited_ms << " ms, with the server still stopped";
-  platform_test::WaitForX11Server(window.handle);
-  EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), tk::Rgb(20, 40, 220)) << "the server read the next frame's paint";
-  ASSERT_TRUE(presenter->Present(form.Framebuffer(), damage));
-  platform_test::WaitForX11Server(window.handle);
-  EXPECT_EQ(ScreenPixels(371, 117).At(110, 60), tk::Rgb(0, 200, 0));
   form.ReturnFramebuffer();
 }
 
