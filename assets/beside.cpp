@@ -4,6 +4,7 @@
 namespace assets {
 
 std::string FileBeside(const std::string& folder, std::string_view relative) {
+  if (folder.empty()) return std::string();
   const char separator = !folder.empty() && folder.back() == '\\' ? '\\' : '/';
   std::string path = folder;
   for (char c : relative) path += c == '\\' || c == '/' ? separator : c;

@@ -24,7 +24,12 @@ void CopyGameInto(const std::filesystem::path& folder, bool with_sounds) {
 RunningGame::RunningGame(const std::string& display, XClient& x, const GameSetup& setup) : x_(x), setup_(setup) {
   SpawnOptions options;
   options.argv = setup.launcher;
-  options.argv.push_back((setup.folder / setup.executable).string());
+  if (setup.executable_fd >= 0) {
+    options.argv.push_back("/proc/self/fd/" + std::to_string(setup.executable_fd));
+    options.keep_fds.push_back(setup.executable_fd);
+  } else {
+    options.argv.push_back((setup.folder / setup.executable).string());
+  }
   std::string path = setup.path_prefix;
   if (const char* inherited = std::getenv("PATH")) path += (path.empty() ? "" : ":") + std::string(inherited);
   if (!setup.audio_file.empty()) audio_ = std::make_unique<DiskAudioRecorder>(setup.audio_file);

@@ -28,6 +28,7 @@ void CopyGameInto(const std::filesystem::path& folder, bool with_sounds);
 struct GameSetup {
   std::filesystem::path folder = BuiltGameFolder();  // holds the executable
   std::string executable = "kavix";                  // its file name in folder
+  int executable_fd = -1;                            // or started through this descriptor of it
   std::vector<std::string> launcher;                 // started through this (say, wine)
   std::filesystem::path work_dir;                    // where it starts ("" = the tests' own)
   std::filesystem::path audio_file;                  // SDL's disk audio output

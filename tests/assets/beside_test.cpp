@@ -19,6 +19,9 @@ TEST(FileBeside, KeepsFolderAndNamesWithTheFoldersOwnSeparator) {
       {"/opt/kavix/", "Sound\\Deeper\\1.wav", "/opt/kavix/Sound/Deeper/1.wav"},
       {"C:\\Games\\Kavix\\", "Sound\\2.wav", "C:\\Games\\Kavix\\Sound\\2.wav"},
       {"C:\\Games\\Kavix\\", "Sound/Deeper/1.wav", "C:\\Games\\Kavix\\Sound\\Deeper\\1.wav"},
+      // No folder known: no file, never the name alone in the working directory.
+      {"", "Sound\\3.wav", ""},
+      {"", "im.res", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(assets::FileBeside(c.folder, c.relative), c.path);
 }

@@ -5,8 +5,11 @@
 
 #include <X11/cursorfont.h>
 
+#include <optional>
+
 #include "assets/pictures.h"
 #include "harness/cursor_shot.h"
+#include "harness/deep_folder.h"
 #include "harness/game_fixture.h"
 #include "harness/playfield.h"
 #include "harness/wait.h"
@@ -16,7 +19,8 @@ namespace {
 
 namespace pf = playfield;
 
-enum class Marker { kNone, kFile, kFolder };
+// kWorkingFolder: a game that cannot read its own path, started in a folder with a marker.
+enum class Marker { kNone, kFile, kFolder, kWorkingFolder };
 enum class Pointer { kArrow, kHand, kOurHand };
 
 struct Spot {
@@ -38,6 +42,8 @@ const Case kCases[] = {
     {"NoMarker", Marker::kNone, Pointer::kArrow, Pointer::kHand, Pointer::kHand, Pointer::kArrow},
     {"MarkerFile", Marker::kFile, Pointer::kOurHand, Pointer::kOurHand, Pointer::kOurHand, Pointer::kOurHand},
     {"MarkerFolder", Marker::kFolder, Pointer::kArrow, Pointer::kHand, Pointer::kHand, Pointer::kArrow},
+    {"MarkerInTheWorkingFolderOnly", Marker::kWorkingFolder, Pointer::kArrow, Pointer::kHand, Pointer::kHand,
+     Pointer::kArrow},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -98,6 +104,13 @@ TEST_P(Cursors, OverEachRegionOfThePlayfield) {
   GameSetup setup;
   setup.folder = temp_.Path();
   setup.work_dir = "/";
+  std::optional<DeepFolder> deep;
+  if (c.marker == Marker::kWorkingFolder) {
+    WriteFile(temp_ / "im.res", "");
+    deep.emplace(temp_.Path());
+    setup.executable_fd = deep->Put("kavix", BuiltGameFolder() / "kavix", 0755);
+    setup.work_dir = temp_.Path();
+  }
   Launch(setup);
 
   const std::pair<Spot, Pointer> checks[] = {

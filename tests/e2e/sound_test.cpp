@@ -3,6 +3,7 @@
 // built-in default sound.
 #include <gtest/gtest.h>
 
+#include "harness/deep_folder.h"
 #include "harness/disk_audio.h"
 #include "harness/game_fixture.h"
 #include "harness/hunter.h"
@@ -89,6 +90,19 @@ TEST_F(Sounds, MissingSoundFilePlaysTheDefaultSound) {
   const std::size_t before_start = AfterSilence();
   x_.Click(game.Window(), pf::kStartX, pf::kStartY);
   ExpectSound(OutputAfter(before_start, 1.2), "1.wav", "default.wav");
+}
+
+// A game that cannot read its own path back has no folder to find its sounds in: it plays
+// its built-in default, never a file of that name in the folder it was started in.
+TEST_F(Sounds, WhereTheGamesFolderIsUnknownTheDefaultSoundPlaysNotOneOfTheWorkingFolder) {
+  std::filesystem::create_directory(temp_ / "Sound");
+  std::filesystem::copy_file(SourceFolder() / "assets" / "sound" / "1.wav", temp_ / "Sound" / "3.wav");
+  DeepFolder deep(temp_.Path());
+  GameSetup setup;
+  setup.executable_fd = deep.Put("kavix", BuiltGameFolder() / "kavix", 0755);
+  setup.work_dir = temp_.Path();
+  Launch(setup);
+  ExpectSound(OutputAfter(0, 1.5), "default.wav", "1.wav");
 }
 
 }  // namespace
