@@ -1,5 +1,6 @@
 // Headerless DIBs and BMP files: every bit depth and row order decodes to the right
 // pixels, and damaged input of every kind gives no picture.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/decoders.h"
+#include "assets/dib_layout.h"
 #include "tests/assets/damage.h"
 #include "tests/assets/picture_files.h"
 
@@ -119,6 +121,30 @@ TEST(Dib, EachLyingFieldIsRefused) {
     }
     EXPECT_FALSE(assets::DecodeDib(packed.data(), packed.size())) << bad.what;
     EXPECT_FALSE(assets::DecodeBmpFile(file.data(), file.size())) << bad.what;
+  }
+}
+
+// The header alone, at the layer that reads it: it must all be there, whatever size it
+// claims, before any field of it is believed.
+TEST(DibHeader, IsReadOnlyWhenTheWholeHeaderItClaimsIsThere) {
+  struct Case {
+    std::uint32_t claimed;
+    std::size_t held;  // bytes of the DIB there are
+    bool read;
+  };
+  const Case cases[] = {
+      {40, 40, true}, {40, 39, false}, {108, 108, true}, {108, 107, false}, {124, 100, false}, {124, 124, true},
+  };
+  Bytes dib = kavix_test::PackedDib(kavix_test::SamplePicture(32, 32, 8));
+  dib.resize(std::max<std::size_t>(dib.size(), 124));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "claims " << c.claimed << ", holds " << c.held);
+    Put32(dib, 0, c.claimed);
+    const std::optional<assets::DibLayout> layout = assets::ReadDibHeader(assets::ByteView{dib.data(), c.held});
+    ASSERT_EQ(layout.has_value(), c.read);
+    if (layout) {
+      EXPECT_EQ(layout->header_size, c.claimed);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Icon and cursor files: the 32x32 image, its transparency mask, the cursor's hotspot and
 // the way Windows' mask and image bits become SDL's data and mask bits.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,27 @@ TEST(Ico, PicksThe32x32EntryAmongOthers) {
   const auto icon = assets::DecodeIco(file.data(), file.size());
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->image, picture.Expected());
+}
+
+// Of two 32x32 entries with as many colours, the first in the directory is the one.
+TEST(Ico, OfTwo32x32EntriesOfTheSameDepthTakesTheFirst) {
+  const kavix_test::DibPicture first = kavix_test::SamplePicture(32, 32, 8);
+  kavix_test::DibPicture second = first;
+  std::reverse(second.palette.begin(), second.palette.end());
+  ASSERT_FALSE(second.Expected() == first.Expected());
+  const Bytes a = kavix_test::IconFile(kIcon, first, DiagonalMask());
+  const Bytes b = kavix_test::IconFile(kIcon, second, DiagonalMask());
+  Bytes file(a.begin(), a.begin() + 22);  // the header and the first entry
+  file.insert(file.end(), b.begin() + 6, b.begin() + 22);
+  Put16(file, 4, 2);
+  const std::uint32_t first_at = 6 + 2 * 16;
+  Put32(file, 6 + 12, first_at);
+  Put32(file, 22 + 12, first_at + static_cast<std::uint32_t>(a.size() - 22));
+  file.insert(file.end(), a.begin() + 22, a.end());
+  file.insert(file.end(), b.begin() + 22, b.end());
+  const auto icon = assets::DecodeIco(file.data(), file.size());
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->image, first.Expected());
 }
 
 // Windows draws a cursor as (screen AND mask) XOR image; SDL wants data and mask bits.
@@ -113,6 +135,31 @@ TEST(Cur, PaletteDecidesWhichBitIsWhite) {
   ASSERT_TRUE(cursor);
   EXPECT_EQ(cursor->data, std::vector<std::uint8_t>(4 * 32, 0x00));  // white
   EXPECT_EQ(cursor->mask, std::vector<std::uint8_t>(4 * 32, 0xFF));
+}
+
+// An opaque pixel is white from a channel sum of 384 (half of full white) up, else black.
+TEST(Cur, ColoursAreWhiteFromHalfTheirFullSumUp) {
+  struct Shade {
+    tk::Color colour;
+    bool white;
+  };
+  const Shade shades[] = {
+      {tk::Rgb(128, 128, 128), true},  {tk::Rgb(128, 128, 127), false}, {tk::Rgb(255, 129, 0), true},
+      {tk::Rgb(255, 128, 0), false},   {tk::Rgb(255, 255, 255), true},  {tk::Rgb(0, 0, 0), false},
+  };
+  for (const Shade& shade : shades) {
+    SCOPED_TRACE(testing::Message() << std::hex << shade.colour);
+    kavix_test::DibPicture picture;
+    picture.width = picture.height = 32;
+    picture.bits = 1;
+    picture.palette = {shade.colour, tk::Rgb(0, 0, 0)};
+    picture.values.assign(32 * 32, 0);
+    const Bytes file = kavix_test::IconFile(kCursor, picture, std::vector<std::uint8_t>(32 * 32, 0));
+    const auto cursor = assets::DecodeCur(file.data(), file.size());
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->data, std::vector<std::uint8_t>(4 * 32, shade.white ? 0x00 : 0xFF));
+    EXPECT_EQ(cursor->mask, std::vector<std::uint8_t>(4 * 32, 0xFF));
+  }
 }
 
 struct BadIconField {

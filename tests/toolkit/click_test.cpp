@@ -58,6 +58,29 @@ TEST_F(ClickTest, HiddenAndDisabledControlsArePassedOver) {
   EXPECT_EQ(lower_clicks, 2);
 }
 
+// A window of its own that is disabled takes no press, and lets none through to what lies
+// beneath it either.
+TEST_F(ClickTest, ADisabledWindowedControlTakesNoPressAndPassesNoneBeneath) {
+  lower->SetTop(95);  // reaches under the bar
+  bar->SetEnabled(false);
+  EXPECT_EQ(form.ControlAt({20, 110}), nullptr);
+  Click({20, 110});
+  EXPECT_EQ(lower_clicks, 0);
+  bar->SetEnabled(true);
+  EXPECT_EQ(form.ControlAt({20, 110}), bar);
+}
+
+// While the left button is held, a second left press (another pointing device, a lost
+// release) goes nowhere: the held press keeps the mouse, and its release is the click.
+TEST_F(ClickTest, ASecondLeftPressWhileOneIsHeldGoesNowhere) {
+  form.MouseDown(MouseButton::Left, {40, 20});
+  form.MouseDown(MouseButton::Left, {15, 20});
+  EXPECT_FALSE(lower->Pressed());
+  form.MouseUp(MouseButton::Left, {40, 20});
+  EXPECT_EQ(upper_clicks, 1);
+  EXPECT_EQ(lower_clicks, 0);
+}
+
 TEST_F(ClickTest, ReleaseCountsWhereTheButtonStandsAtTheRelease) {
   Click({20, 20}, {41, 41});  // inside to the last pixel
   EXPECT_EQ(lower_clicks, 1);

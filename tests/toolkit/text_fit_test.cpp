@@ -22,6 +22,7 @@ struct FitCase {
 
 const FitCase kCases[] = {
     {"TheFirstFaceFits", {{8}, {6}}, 11, {91, 18}, tk::FitChoice{0, 11}},
+    {"ATextExactlyAsWideAsItsRoomFits", {{7}, {6}}, 13, {91, 18}, tk::FitChoice{0, 13}},
     {"ANarrowerFaceBeforeASmallerSize", {{9}, {8}}, 11, {91, 18}, tk::FitChoice{1, 11}},
     {"FacesThatCannotBeHadArePassedOver", {{0}, {8}}, 11, {91, 18}, tk::FitChoice{1, 11}},
     {"EveryFaceTooWideGivesASmallerSize", {{10}, {9}}, 11, {91, 18}, tk::FitChoice{1, 10}},
