@@ -496,8 +496,10 @@ TEST_F(SdlSoundTest, TheDeviceComesUpWithTheFirstSoundSleepsInSilenceAndWakesFor
   const auto give_up = std::chrono::steady_clock::now() + 20s;
   while (sound_->DeviceAwake() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(20ms);
   ASSERT_FALSE(sound_->DeviceAwake()) << "the device never slept";
-  // Asleep, the device is closed, and its output with it: nothing can be written any more.
+  // Asleep, the device is closed, and its output with it: nothing can be written any more;
+  // SDL's audio is let go too, and every thread of its drivers with it.
   EXPECT_FALSE(HeldOpen(output()));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_EQ(FramesAt(ReadOutput(), kA), kShort) << "the sound was not played whole before the sleep";
 
   // Waking opens the device anew (the disk device starts its file again) and plays.
