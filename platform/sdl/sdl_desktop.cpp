@@ -57,6 +57,9 @@ std::optional<int> SdlDesktop::Run(tk::Form& form) {
       [this, &form] { FitPortsToWindow(form); }, &ports_->sound);
   const std::optional<int> status = platform::Run(form, *window_, waiter, trace_);
   if (!status) error_ = "kavix: cannot show the window: " + window_->Error();
+  // The window gives the form back its framebuffer as it goes: it must go while the form
+  // is still there, and the loop is over.
+  window_.reset();
   return status;
 }
 
