@@ -4,6 +4,8 @@
 // the device up if it is not, starts the sound, and lets the device go after a silence.
 #include "platform/sdl/sdl_sound.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -104,6 +106,9 @@ struct SdlSound::Worker {
     }
     lock.unlock();
     device.Down();
+    // SDL keeps its error text for each thread that called it; a thread not of SDL's own
+    // making hands it back itself.
+    SDL_TLSCleanup();
   }
 
   // Whether ask is still the newest sound asked for.
