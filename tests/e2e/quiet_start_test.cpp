@@ -1,8 +1,6 @@
 // Started from a terminal, the game prints nothing on a normal start and a normal end,
 // whatever sound the machine has: a sound server, or no sound card at all.
-#include <sys/inotify.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,30 +9,13 @@
 #include "harness/game_fixture.h"
 #include "harness/playfield.h"
 #include "harness/pulse_server.h"
+#include "harness/read_watch.h"
 #include "harness/wait.h"
 
 namespace e2e {
 namespace {
 
 namespace pf = playfield;
-
-// Watches a file for being read to its end and closed by anyone.
-class ReadWatch {
- public:
-  explicit ReadWatch(const std::filesystem::path& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, path.c_str(), IN_CLOSE_NOWRITE);
-  }
-  ~ReadWatch() {
-    if (fd_ >= 0) close(fd_);
-  }
-  bool Read() {
-    alignas(inotify_event) char buffer[4096];
-    return fd_ >= 0 && read(fd_, buffer, sizeof buffer) > 0;
-  }
-
- private:
-  int fd_;
-};
 
 enum class Sound { kServer, kNoCard };
 struct QuietCase {

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/resources.h"
+#include "harness/read_watch.h"
+#include "harness/wait.h"
 #include "platform/sdl/sdl_sound.h"
 #include "tests/platform/wav_bytes.h"
 
@@ -305,6 +307,21 @@ std::vector<Case> Cases() {
          c.AdvanceDevice(kShort);
        },
        {{kBig, kBigFrames, Heard::kNone}, {kB, kShort, Heard::kWhole}}},
+      {"a sound given up while it decoded plays itself when asked for again",
+       [](SoundCase& c) {
+         // 16 MB at 48 kHz mono: resampled, it takes long to decode; the newer sound is
+         // asked for once the file has been read, while it decodes, so that it is given up.
+         c.Write("big.wav", wav_bytes::Pcm16(48000, 1, 8'000'000, kBig));
+         c.Wav("b.wav", kShort, kB);
+         e2e::ReadWatch read(c.Path("big.wav"));
+         c.Ask("big.wav");
+         ASSERT_TRUE(e2e::WaitUntil([&] { return read.Read(); }, e2e::seconds(10))) << "never read";
+         EXPECT_EQ(c.Play("b.wav"), Played::kFile);
+         c.AdvanceDevice(kShort);
+         EXPECT_EQ(c.Play("big.wav"), Played::kFile);
+         c.AdvanceDevice(kRate / 10);
+       },
+       {{kB, kShort, Heard::kWhole}, {kBig, 7'350'000, Heard::kSome}, {kDefaultLevel, kDefaultFrames, Heard::kNone}}},
       {"the latest sound plays once decoded and cuts off the one before",
        [](SoundCase& c) {
          c.Wav("a.wav", kLong, kA);
