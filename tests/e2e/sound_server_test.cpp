@@ -58,6 +58,7 @@ TEST_F(SoundServer, AfterTheServerDiesAndComesBackTheNextHitIsHeardWhileThePlaye
   ASSERT_TRUE(WaitUntil([&] { return pulse_.Onsets().After(*first).has_value(); }, seconds(5)))
       << "a hit before the server died was not heard";
 
+  const Clock::time_point killed = Clock::now();
   pulse_.Kill();
   // The player goes on while the server is gone: the hits count, the game runs on.
   ASSERT_TRUE(HitOnce(hunter, seconds(10))) << "no hit counted with the server gone";
@@ -68,18 +69,18 @@ TEST_F(SoundServer, AfterTheServerDiesAndComesBackTheNextHitIsHeardWhileThePlaye
   const Clock::time_point back = Clock::now();
   const std::optional<Clock::time_point> next = HitOnce(hunter, seconds(10));
   ASSERT_TRUE(next) << "no hit in 10 s after the server came back";
-  // Clicking on, as a player would: each hit asks for its sound anew.
-  const Clock::time_point heard_by = *next + seconds(3);
-  bool heard = false;
-  while (!heard && Clock::now() < heard_by) {
-    HitOnce(hunter, milliseconds(300));
-    heard = pulse_.Onsets().After(*next).has_value();
+  // Clicking on, as a player would; the first hit's sound must be heard before the next.
+  std::optional<Clock::time_point> after_next;
+  const Clock::time_point give_up = *next + seconds(3);
+  while (!after_next && !pulse_.Onsets().After(*next) && Clock::now() < give_up) {
+    after_next = HitOnce(hunter, milliseconds(300));
   }
-  ASSERT_TRUE(heard) << "no sound at the sink in 3 s of clicking after the server came back";
-  const Clock::time_point onset = *pulse_.Onsets().After(*next);
-  std::cout << "server back to the next hit: "
-            << std::chrono::duration<double, std::milli>(*next - back).count() << " ms; that hit to its sound: "
-            << std::chrono::duration<double, std::milli>(onset - *next).count() << " ms\n";
+  const std::optional<Clock::time_point> onset = pulse_.Onsets().After(*next);
+  ASSERT_TRUE(onset) << "no sound at the sink after the first hit since the server came back";
+  EXPECT_TRUE(!after_next || *onset < *after_next) << "the first hit since the server came back was not heard";
+  std::cout << "the server took " << std::chrono::duration<double, std::milli>(back - killed).count()
+            << " ms from its kill to its start again, two hits counted meanwhile; the first hit since to its sound at the sink: "
+            << std::chrono::duration<double, std::milli>(*onset - *next).count() << " ms\n";
   EXPECT_TRUE(pulse_.HasStream(game.Pid())) << "the game has no stream on the server that came back";
 }
 
