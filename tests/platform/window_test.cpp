@@ -16,11 +16,16 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/x11_shm_presenter.h"
 #include "harness/x_client.h"
 #include "harness/xvfb.h"
 #include "harness/process.h"
+#include "harness/pulse_server.h"
+#include "harness/temp_dir.h"
+#include "harness/wait.h"
+#include "tests/platform/wav_bytes.h"
 #include "tests/platform/x11_id.h"
 #include "tests/support/fonts.h"
 #include "tests/support/recording_ports.h"
@@ -499,6 +504,33 @@ TEST_F(RealWindow, ASleepingLoopWakesForInputFromTheServer) {
   signal(SIGUSR1, SIG_DFL);
   EXPECT_EQ(form.patch->releases, 1) << "the click never reached the sleeping loop";
   EXPECT_GT(clicked_after_s, 0.0);
+}
+
+// SDL tells of an audio device it lost through the game's own event queue: the waiter
+// hands that to the sound, which lets the device go at once, with no sound asked for.
+TEST_F(RealWindow, TheWaiterTellsTheSoundOfAnAudioDeviceSdlLost) {
+  e2e::PrivatePulse pulse;
+  const e2e::ScopedEnv on_the_server(pulse.ClientChanges());
+  e2e::TempDir dir;
+  const wav_bytes::Bytes wav = wav_bytes::Pcm16(44100, 2, 4410, 3000);
+  e2e::WriteFile(dir / "a.wav", std::string(wav.begin(), wav.end()));
+  platform::SdlSound sound(assets::Resource{}, /*idle_close_ms=*/600000);
+  sound.Play((dir / "a.wav").string());
+  ASSERT_EQ(sound.AwaitLatest(), platform::SdlSound::Played::kFile);
+  ASSERT_TRUE(sound.DeviceAwake());
+
+  SmokeForm form(cursors_, tooltip_);
+  platform::Window window(form);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  platform::SdlWaiter waiter(window, {}, {}, &sound);
+  pulse.Kill();
+  const bool let_go = e2e::WaitUntil(
+      [&] {
+        EXPECT_EQ(waiter.HandInInput(form), std::nullopt);
+        return !sound.DeviceAwake();
+      },
+      e2e::seconds(10), e2e::milliseconds(20));
+  EXPECT_TRUE(let_go) << "the sound still holds the device SDL lost";
 }
 
 }  // namespace
