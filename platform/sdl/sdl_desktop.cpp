@@ -13,9 +13,13 @@ SdlDesktop::SdlDesktop(const char* application_title, BeatTrace trace)
 
 // The window goes before the ports it uses, and both before SDL.
 SdlDesktop::~SdlDesktop() {
+  CloseWindow();
+  ports_.reset();
+}
+
+void SdlDesktop::CloseWindow() {
   if (ports_) ports_->tooltip.Attach(nullptr, {});  // a popup goes before its window
   window_.reset();
-  ports_.reset();
 }
 
 bool SdlDesktop::Up() {
@@ -59,7 +63,7 @@ std::optional<int> SdlDesktop::Run(tk::Form& form) {
   if (!status) error_ = "kavix: cannot show the window: " + window_->Error();
   // The window gives the form back its framebuffer as it goes: it must go while the form
   // is still there, and the loop is over.
-  window_.reset();
+  CloseWindow();
   return status;
 }
 

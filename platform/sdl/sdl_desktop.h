@@ -34,6 +34,8 @@ class SdlDesktop : public Desktop {
   void Tell(const std::string& message) override;
 
  private:
+  // The window and what hangs on it (the tooltip's popup) go; the ports stay.
+  void CloseWindow();
   // The cursors and the tooltip at the window's scale, the tooltip on its window.
   void FitPortsToWindow(const tk::Form& form);
 
