@@ -33,8 +33,9 @@ class Desktop {
   // says why. The form outlives the window.
   virtual bool OpenWindow(tk::Form& form) = 0;
   // Runs the beat loop in the open window: the exit status once the window is closed, or
-  // none when it cannot show its first frame (Error() says why). A desktop whose own
-  // events drive the game (the browser) returns at once with status 0 and RunsOn().
+  // none when it cannot show its first frame (Error() says why). The window is gone when
+  // it returns, so the form may go next. A desktop whose own events drive the game (the
+  // browser) returns at once with status 0 and RunsOn().
   virtual std::optional<int> Run(tk::Form& form) = 0;
   virtual bool RunsOn() const { return false; }
   virtual std::string Error() const = 0;

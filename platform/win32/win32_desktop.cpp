@@ -51,6 +51,10 @@ std::optional<int> Win32Desktop::Run(tk::Form& form) {
   window_->WhileModal([&loop] { loop.WakeNow(); });
   const std::optional<int> status = platform::Run(loop, waiter);
   if (!status) error_ = "The game's window cannot be shown: " + window_->Error();
+  // Going, the window still hears of its focus and hands that to the form: it must go
+  // while the form is still there, and the loop is over.
+  window_.reset();
+  application_.reset();
   return status;
 }
 
