@@ -343,28 +343,33 @@ void XClient::Iconify(XWindow w) {
   XFlush(display_);
 }
 
-void XClient::Activate(XWindow w) {
+namespace {
+
+// A client message about window w, of the given type with its first datum, sent to
+// `to` under `mask` (the root and the window manager's masks, or the window itself).
+void SendClientMessage(Display* display, Window to, long mask, Window w, const char* type, long first) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = w;
-  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.message_type = XInternAtom(display, type, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = 2;  // from a pager or taskbar, on the player's behalf
+  event.xclient.data.l[0] = first;
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XFlush(display_);
+  XSendEvent(display, to, False, mask, &event);
+  XFlush(display);
+}
+
+}  // namespace
+
+void XClient::Activate(XWindow w) {
+  // From a pager or taskbar (source 2), on the player's behalf.
+  SendClientMessage(display_, DefaultRootWindow(display_), SubstructureRedirectMask | SubstructureNotifyMask, w,
+                    "_NET_ACTIVE_WINDOW", 2);
 }
 
 void XClient::RequestClose(XWindow w) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = w;
-  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, w, False, NoEventMask, &event);
-  XFlush(display_);
+  SendClientMessage(display_, w, NoEventMask, w, "WM_PROTOCOLS",
+                    static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False)));
 }
 
 XWindow XClient::MakeWindowWithCursor(int x, int y, unsigned int font_shape) {
