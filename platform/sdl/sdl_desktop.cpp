@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "platform/executable_folder.h"
+#include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace platform {
 
 SdlDesktop::SdlDesktop(const char* application_title, BeatTrace trace)
-    : application_title_(application_title), trace_(trace), session_(application_title) {}
+    : application_title_(application_title), trace_(trace), session_(application_title) {
+  CatchQuitSignals();
+}
 
 // The window goes before the ports it uses, and both before SDL.
 SdlDesktop::~SdlDesktop() {

@@ -8,6 +8,7 @@
 
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
+#include "platform/sdl/quit_signal.h"
 #include "platform/sdl/short_turns.h"
 #include "platform/sdl/wayland_link.h"
 #include "platform/sdl/window.h"
@@ -94,11 +95,13 @@ std::int64_t SdlWaiter::NowNs() {
 
 bool SdlWaiter::Wait(std::optional<std::int64_t> deadline_ns) {
   using Steady = std::chrono::steady_clock;
+  if (QuitSignalled()) return true;
   if (!deadline_ns) return wait_.Wait(std::nullopt);
   return wait_.Wait(Steady::time_point(std::chrono::duration_cast<Steady::duration>(std::chrono::nanoseconds(*deadline_ns))));
 }
 
 std::optional<int> SdlWaiter::HandInInput(tk::Form& form) {
+  if (QuitSignalled()) return 0;
   SDL_Event event;
   bool window_news = false;
   while (SDL_PollEvent(&event)) {

@@ -26,6 +26,8 @@ bool Named(const char* variable) {
 
 SdlSession::SdlSession(const char* application_title) {
   SDL_SetHint(SDL_HINT_APP_NAME, application_title);
+  // The game catches SIGTERM and SIGINT itself (quit_signal.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL 2 takes the X11 class from the environment only; a user's own setting wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
   // The window surface without a GL context: a fraction of the cost of a renderer.
