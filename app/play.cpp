@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/kavix_form.h"
+#include "platform/executable_folder.h"
 #include "platform/held_sound.h"
 
 namespace app {
@@ -14,10 +15,8 @@ namespace {
 // What the game is while it runs: its form, and the sound held back until the window
 // shows (the form asks for the start-up sound as it is built).
 struct Game {
-  Game(const platform::DesktopPorts& ports, std::uint64_t seed)
-      : sound(ports.sound),
-        form(KavixPorts{ports.fonts, ports.cursors, ports.tooltip, sound, ports.shell, ports.files, ports.exe_folder,
-                        seed}) {}
+  Game(const tk::Ports& ports, std::uint64_t seed)
+      : sound(ports.sound), form(ports.WithSound(sound), platform::ExecutableFolder(), seed) {}
   platform::HeldSound sound;
   KavixForm form;
 };

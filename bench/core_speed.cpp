@@ -19,11 +19,8 @@ constexpr std::uint64_t kSeed = 12345;
 // The tests' null ports and font engine: the core as headless as its tests.
 struct Ports {
   kavix_test::NullFontEngine fonts;
-  kavix_test::NullCursors cursors;
-  kavix_test::NullSound sound;
-  kavix_test::NullShell shell;
-  kavix_test::NullTooltip tooltip;
-  kavix_test::NullFiles files;
+  kavix_test::NullPorts nulls;
+  tk::Ports All() { return nulls.WithFonts(fonts); }
 };
 
 void PressStart(KavixForm& form) {
@@ -33,7 +30,7 @@ void PressStart(KavixForm& form) {
 
 // A game played beat by beat; paint says whether each beat is painted.
 double PlayedCpuSeconds(Ports& p, bool paint) {
-  KavixForm form(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
+  KavixForm form(p.All(), "./", kSeed);
   form.Paint();
   const std::clock_t begin = std::clock();
   PressStart(form);
@@ -52,7 +49,7 @@ int main() {
   const double cpu_logic = PlayedCpuSeconds(p, false);
 
   // The same game again, comparing the framebuffer before and after every beat.
-  KavixForm form(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", kSeed});
+  KavixForm form(p.All(), "./", kSeed);
   form.Paint();
   PressStart(form);
   const long long painted_before = form.PixelsPainted();

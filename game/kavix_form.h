@@ -11,20 +11,9 @@
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/image.h"
+#include "toolkit/ports.h"
 #include "toolkit/speed_button.h"
 #include "toolkit/timer.h"
-
-// What the window needs from outside.
-struct KavixPorts {
-  tk::FontEngine& fonts;
-  tk::CursorPort& cursors;
-  tk::TooltipPort& tooltip;
-  tk::SoundOut& sound;
-  tk::Shell& shell;
-  tk::Files& files;
-  std::string exe_folder;  // the executable's folder, UTF-8, with its trailing separator
-  std::uint64_t seed;      // for the form's random generator
-};
 
 class KavixForm : public tk::Form {
  public:
@@ -33,8 +22,10 @@ class KavixForm : public tk::Form {
   static constexpr int kTargetCount = 12;
   static constexpr int kBadgeCount = 5;
 
-  // Builds the controls and clocks from the layout tables, then runs OnCreate.
-  explicit KavixForm(const KavixPorts& ports);
+  // Builds the controls and clocks from the layout tables, then runs OnCreate. The game's
+  // files are found in exe_folder (UTF-8, with its trailing separator); seed starts the
+  // form's random generator.
+  KavixForm(const tk::Ports& ports, std::string exe_folder, std::uint64_t seed);
 
   // Game state.
   std::int32_t hit_count = 0;

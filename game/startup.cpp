@@ -1,5 +1,7 @@
 // Start-up: building the window, OnCreate with the hand cursor and the start-up sound,
 // and the credit strip's mail link.
+#include <utility>
+
 #include "assets/beside.h"
 #include "assets/pictures.h"
 #include "game/credits.h"
@@ -12,13 +14,13 @@ constexpr tk::CursorId kHandCursor = 100;
 
 }  // namespace
 
-KavixForm::KavixForm(const KavixPorts& ports)
+KavixForm::KavixForm(const tk::Ports& ports, std::string exe_folder, std::uint64_t seed)
     : tk::Form(ports.fonts, ports.cursors, ports.tooltip, kClientWidth, kClientHeight),
       sound_(ports.sound),
       shell_(ports.shell),
       files_(ports.files),
-      exe_folder_(ports.exe_folder),
-      random_(ports.seed) {
+      exe_folder_(std::move(exe_folder)),
+      random_(seed) {
   Caption = std::string("Kavix  ") + kCreditLine;
   Position = {371, 117};
   if (auto icon = assets::LoadIconResource("MAINICON")) Icon = std::move(*icon);

@@ -30,4 +30,15 @@ struct NullTooltip : tk::TooltipPort {
   void Hide() override {}
 };
 
+// Every port but the fonts, which the caller picks (the null engine, a real one).
+struct NullPorts {
+  tk::Ports WithFonts(tk::FontEngine& fonts) { return {fonts, cursors, tooltip, sound, shell, files}; }
+
+  NullCursors cursors;
+  NullTooltip tooltip;
+  NullSound sound;
+  NullShell shell;
+  NullFiles files;
+};
+
 }  // namespace kavix_test

@@ -5,22 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/font.h"
 #include "toolkit/form.h"
 #include "toolkit/ports.h"
 
 namespace platform {
-
-// The ports of a desktop, ready before the game's form is built.
-struct DesktopPorts {
-  tk::FontEngine& fonts;
-  tk::CursorPort& cursors;
-  tk::TooltipPort& tooltip;
-  tk::SoundOut& sound;
-  tk::Shell& shell;
-  tk::Files& files;
-  std::string exe_folder;  // the executable's folder, UTF-8, with its trailing separator
-};
 
 class Desktop {
  public:
@@ -28,7 +16,8 @@ class Desktop {
   // Whether the desktop can serve a window at all (a display to show it on); when it
   // cannot, Error() says why.
   virtual bool Up() = 0;
-  virtual DesktopPorts Ports() = 0;
+  // The ports, ready before the game's form is built.
+  virtual tk::Ports Ports() = 0;
   // Makes and shows the game's window for the built form. False when it cannot; Error()
   // says why. The form outlives the window.
   virtual bool OpenWindow(tk::Form& form) = 0;

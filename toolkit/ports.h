@@ -1,10 +1,11 @@
-// What the toolkit and the game need from outside, each a small interface: the program
-// plugs in the SDL implementations from platform/, tests plug in plain recording ones.
+// What the toolkit and the game need from outside, each a small interface: each desktop
+// in platform/ (sdl/, win32/, web/) plugs in its own, tests plug in plain recording ones.
 #pragma once
 
 #include <string>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/font.h"
 #include "toolkit/geometry.h"
 
 namespace tk {
@@ -60,6 +61,20 @@ class TooltipPort {
   // False where the desktop has no tooltip windows to give (SDL 2 on Wayland): the form
   // then draws the tooltip inside its own client area instead, kept within it.
   virtual bool OwnWindow() const { return true; }
+};
+
+// The six ports together, as a desktop hands them over before the game's window is built.
+struct Ports {
+  FontEngine& fonts;
+  CursorPort& cursors;
+  TooltipPort& tooltip;
+  SoundOut& sound;
+  Shell& shell;
+  Files& files;
+
+  // The same ports with another sound: the one held back until the window shows, a
+  // recorder.
+  Ports WithSound(SoundOut& other) const { return {fonts, cursors, tooltip, other, shell, files}; }
 };
 
 }  // namespace tk

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "platform/executable_folder.h"
 #include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_input.h"
 
@@ -34,9 +33,8 @@ bool SdlDesktop::Up() {
   return true;
 }
 
-DesktopPorts SdlDesktop::Ports() {
-  return DesktopPorts{ports_->fonts, ports_->cursors, ports_->tooltip, ports_->sound, ports_->shell, ports_->files,
-                      ExecutableFolder()};
+tk::Ports SdlDesktop::Ports() {
+  return {ports_->fonts, ports_->cursors, ports_->tooltip, ports_->sound, ports_->shell, ports_->files};
 }
 
 bool SdlDesktop::OpenWindow(tk::Form& form) {

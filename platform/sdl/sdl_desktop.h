@@ -27,7 +27,7 @@ class SdlDesktop : public Desktop {
   ~SdlDesktop() override;
 
   bool Up() override;
-  DesktopPorts Ports() override;
+  tk::Ports Ports() override;
   bool OpenWindow(tk::Form& form) override;
   std::optional<int> Run(tk::Form& form) override;
   std::string Error() const override;

@@ -3,14 +3,11 @@
 
 #include <cstdio>
 
-#include "platform/executable_folder.h"
 #include "platform/web/web_loop.h"
 
 namespace platform {
 
-DesktopPorts WebDesktop::Ports() {
-  return DesktopPorts{fonts_, cursors_, tooltip_, sound_, shell_, files_, ExecutableFolder()};
-}
+tk::Ports WebDesktop::Ports() { return {fonts_, cursors_, tooltip_, sound_, shell_, files_}; }
 
 std::optional<int> WebDesktop::Run(tk::Form& form) {
   StartLoop(form, tooltip_);

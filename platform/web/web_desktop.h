@@ -18,7 +18,7 @@ namespace platform {
 class WebDesktop : public Desktop {
  public:
   bool Up() override { return true; }
-  DesktopPorts Ports() override;
+  tk::Ports Ports() override;
   // The canvas is the page's own: there is nothing to make.
   bool OpenWindow(tk::Form&) override { return true; }
   // Starts the beat and returns at once: the page's events drive the game from then on.

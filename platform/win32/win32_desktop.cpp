@@ -6,7 +6,6 @@
 #include <commctrl.h>
 
 #include "platform/beat_loop.h"
-#include "platform/executable_folder.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_waiter.h"
 
@@ -23,9 +22,7 @@ Win32Desktop::~Win32Desktop() {
   application_.reset();
 }
 
-DesktopPorts Win32Desktop::Ports() {
-  return DesktopPorts{fonts_, cursors_, tooltip_, sound_, shell_, files_, ExecutableFolder()};
-}
+tk::Ports Win32Desktop::Ports() { return {fonts_, cursors_, tooltip_, sound_, shell_, files_}; }
 
 bool Win32Desktop::OpenWindow(tk::Form& form) {
   application_ = std::make_unique<ApplicationWindow>(application_title_);

@@ -24,7 +24,7 @@ class Win32Desktop : public Desktop {
   ~Win32Desktop() override;
 
   bool Up() override { return true; }
-  DesktopPorts Ports() override;
+  tk::Ports Ports() override;
   bool OpenWindow(tk::Form& form) override;
   std::optional<int> Run(tk::Form& form) override;
   std::string Error() const override { return error_; }

@@ -47,7 +47,7 @@ class HeadlessGame {
   explicit HeadlessGame(const std::filesystem::path& fonts_conf)
       : env_({{"FONTCONFIG_FILE", fonts_conf.string()}}),
         reinitialized_(FcInitReinitialize()),
-        form_(KavixPorts{fonts_, cursors_, tooltip_, sound_, shell_, files_, "/", 1}) {}
+        form_(ports_.WithFonts(fonts_), "/", 1) {}
 
   bool Ready() const { return reinitialized_; }
   std::optional<platform::TtfFontEngine::Choice> Choice(tk::Edit* display, const std::string& text) {
@@ -74,11 +74,7 @@ class HeadlessGame {
   ScopedEnv env_;
   bool reinitialized_;
   platform::TtfFontEngine fonts_;
-  kavix_test::NullCursors cursors_;
-  kavix_test::NullTooltip tooltip_;
-  kavix_test::NullSound sound_;
-  kavix_test::NullShell shell_;
-  kavix_test::NullFiles files_;
+  kavix_test::NullPorts ports_;
   KavixForm form_;
 };
 

@@ -39,9 +39,10 @@ class GameTest : public ::testing::Test {
   // Builds the window (creation is beat 0 of its clock); tests that need a marker file
   // or a refusing cursor port set them up first.
   KavixForm& Build(std::uint64_t seed = 1) {
-    form_ = std::make_unique<KavixForm>(KavixPorts{Fonts(), cursors, tooltip, sound, shell, files, folder.WithSlash(), seed});
+    form_ = std::make_unique<KavixForm>(Ports(), folder.WithSlash(), seed);
     return *form_;
   }
+  tk::Ports Ports() { return {Fonts(), cursors, tooltip, sound, shell, files}; }
   KavixForm& Form() { return form_ ? *form_ : Build(); }
 
   tk::SpeedButton& Target(int n) { return *Form().targets[n - 1]; }

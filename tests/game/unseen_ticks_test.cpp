@@ -51,7 +51,7 @@ TEST_F(UnseenTicks, TheTitleSleepsThroughTheDriftYetPlaysTheSameGame) {
   const tk::Beat start_at = 3 * 640 + 100;
   KavixForm& awake = Build(77);
   TempFolder other_folder;
-  KavixForm asleep(KavixPorts{Fonts(), cursors, tooltip, sound, shell, files, other_folder.WithSlash(), 77});
+  KavixForm asleep(Ports(), other_folder.WithSlash(), 77);
   // As the loop begins, the clocks started at creation count from its first beat.
   awake.Tick(0);
   asleep.Tick(0);

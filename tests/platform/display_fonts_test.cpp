@@ -127,7 +127,7 @@ class DisplayFonts : public ::testing::TestWithParam<Situation> {
 TEST_P(DisplayFonts, EveryTextTheGameCanShowFitsInsideTheRingsWithAllItsGlyphs) {
   const Situation& s = GetParam();
   platform::TtfFontEngine fonts;  // made after the setup changed, so it sees only these fonts
-  KavixForm form(KavixPorts{fonts, cursors, tooltip, sound, shell, files, folder.WithSlash(), 1});
+  KavixForm form(tk::Ports{fonts, cursors, tooltip, sound, shell, files}, folder.WithSlash(), 1);
 
   std::vector<std::pair<tk::Edit*, std::string>> texts;
   for (int hits = 0; hits <= 999; ++hits) texts.push_back({form.hits_display, kHitsText + std::to_string(hits)});

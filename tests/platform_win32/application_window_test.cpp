@@ -159,10 +159,7 @@ TEST_F(ApplicationWindowTest, TheTaskbarsCloseClosesTheGameWhichEndsTheLoop) {
 class HeardDesktop : public platform::Desktop {
  public:
   bool Up() override { return real_.Up(); }
-  platform::DesktopPorts Ports() override {
-    const platform::DesktopPorts p = real_.Ports();
-    return platform::DesktopPorts{p.fonts, p.cursors, p.tooltip, sound, p.shell, p.files, p.exe_folder};
-  }
+  tk::Ports Ports() override { return real_.Ports().WithSound(sound); }
   bool OpenWindow(tk::Form& form) override { return real_.OpenWindow(form); }
   std::optional<int> Run(tk::Form& form) override { return real_.Run(form); }
   std::string Error() const override { return real_.Error(); }

@@ -32,10 +32,7 @@ struct CheckedSound : tk::SoundOut {
 
 struct Ports {
   kavix_test::NullFontEngine fonts;
-  kavix_test::NullCursors cursors;
-  kavix_test::NullTooltip tooltip;
-  kavix_test::NullShell shell;
-  kavix_test::NullFiles files;
+  kavix_test::NullPorts nulls;
   CheckedSound sound;
 };
 
@@ -51,7 +48,7 @@ long MemoryKb(const char* field) {
 class Soak {
  public:
   Soak(Ports& p, std::uint64_t seed)
-      : form_(KavixPorts{p.fonts, p.cursors, p.tooltip, p.sound, p.shell, p.files, "./", seed}), sound_(p.sound), rng_(seed) {}
+      : form_(p.nulls.WithFonts(p.fonts).WithSound(p.sound), "./", seed), sound_(p.sound), rng_(seed) {}
 
   // Plays until beat end; false (with a message) at the first broken invariant.
   bool PlayTo(tk::Beat end) {

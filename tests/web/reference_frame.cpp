@@ -12,13 +12,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: web_reference_frame OUT.ppm\n");
     return 2;
   }
-  kavix_test::NullCursors cursors;
-  kavix_test::NullSound sound;
-  kavix_test::NullShell shell;
-  kavix_test::NullTooltip tooltip;
-  // No marker file, so the standard cursors, as on the served page.
-  kavix_test::NullFiles files;
-  KavixForm form(KavixPorts{kavix_test::Fonts(), cursors, tooltip, sound, shell, files, "/", 1});
+  // No marker file (the null files have none), so the standard cursors, as on the served
+  // page.
+  kavix_test::NullPorts ports;
+  KavixForm form(ports.WithFonts(kavix_test::Fonts()), "/", 1);
   form.InvalidateAll();
   form.Paint();
   const tk::Bitmap frame = tk::ToBitmap(form.Framebuffer());
