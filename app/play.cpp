@@ -24,7 +24,7 @@ struct Game {
 }  // namespace
 
 int Play(platform::Desktop& desktop) {
-  if (!desktop.Up()) {
+  if (!desktop.HasDisplay()) {
     desktop.Tell(desktop.Error());
     return 1;
   }
@@ -41,7 +41,7 @@ int Play(platform::Desktop& desktop) {
     return 1;
   }
   // The page's events drive the game from here on: it lives as long as the page.
-  if (desktop.RunsOn()) game.release();
+  if (desktop.EventsDriveGame()) game.release();
   return *status;
 }
 

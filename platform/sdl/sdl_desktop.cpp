@@ -24,7 +24,7 @@ void SdlDesktop::CloseWindow() {
   window_.reset();
 }
 
-bool SdlDesktop::Up() {
+bool SdlDesktop::HasDisplay() {
   if (!session_.VideoUp()) {
     error_ = NoDisplayMessage(session_.VideoError());
     return false;

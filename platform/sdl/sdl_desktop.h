@@ -26,7 +26,7 @@ class SdlDesktop : public Desktop {
   explicit SdlDesktop(const char* application_title, BeatTrace trace = nullptr);
   ~SdlDesktop() override;
 
-  bool Up() override;
+  bool HasDisplay() override;
   tk::Ports Ports() override;
   bool OpenWindow(tk::Form& form) override;
   std::optional<int> Run(tk::Form& form) override;

@@ -17,13 +17,13 @@ namespace platform {
 
 class WebDesktop : public Desktop {
  public:
-  bool Up() override { return true; }
+  bool HasDisplay() override { return true; }
   tk::Ports Ports() override;
   // The canvas is the page's own: there is nothing to make.
   bool OpenWindow(tk::Form&) override { return true; }
   // Starts the beat and returns at once: the page's events drive the game from then on.
   std::optional<int> Run(tk::Form& form) override;
-  bool RunsOn() const override { return true; }
+  bool EventsDriveGame() const override { return true; }
   std::string Error() const override { return std::string(); }
   // On the page's console.
   void Tell(const std::string& message) override;

@@ -23,7 +23,7 @@ class Win32Desktop : public Desktop {
   explicit Win32Desktop(const char* application_title);
   ~Win32Desktop() override;
 
-  bool Up() override { return true; }
+  bool HasDisplay() override { return true; }
   tk::Ports Ports() override;
   bool OpenWindow(tk::Form& form) override;
   std::optional<int> Run(tk::Form& form) override;

@@ -158,7 +158,7 @@ TEST_F(ApplicationWindowTest, TheTaskbarsCloseClosesTheGameWhichEndsTheLoop) {
 // sound was asked for.
 class HeardDesktop : public platform::Desktop {
  public:
-  bool Up() override { return real_.Up(); }
+  bool HasDisplay() override { return real_.HasDisplay(); }
   tk::Ports Ports() override { return real_.Ports().WithSound(sound); }
   bool OpenWindow(tk::Form& form) override { return real_.OpenWindow(form); }
   std::optional<int> Run(tk::Form& form) override { return real_.Run(form); }
