@@ -53,7 +53,11 @@ struct ControlRow {
 };
 
 // In creation order, after the twelve targets of the target table: later rows lie over
-// earlier ones. The badges stand leftwards from the Start button in milestone order.
+// earlier ones. The badges stand leftwards from the Start button in milestone order, but
+// are made in the order the window has always made them: the badge for 30 hits came last,
+// after the one for 50, hence milestones 0, 1, 3, 4, 2. Badges never overlap, so the
+// order shows on no screen; it keeps the status bar's children (painted, hit-tested) in
+// the window's own order.
 const ControlRow kControls[] = {
     {&KavixForm::title_picture, Parent::kWindow, {0, 0, 585, 457}, true, "TITLE", kBorderless, nullptr},
     {&KavixForm::credit_strip, Parent::kWindow, kCreditStripBounds, true, nullptr, kFramed, &KavixForm::OnCreditClick},
