@@ -1,4 +1,4 @@
-// The headless core: Form1 with null ports plays a whole game at a fixed seed (Start,
+// The headless core: the game's window with null ports plays a whole game at a fixed seed (Start,
 // then 3200 beats, painting after each). Reports simulated game seconds per CPU second,
 // and per beat the pixels painted (a pixel written twice counts twice) against the
 // pixels whose colour really changed.
