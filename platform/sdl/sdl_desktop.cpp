@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/executable_folder.h"
-#include "platform/sdl/quit_signal.h"
+#include "platform/posix/quit_signal.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
-#include "platform/sdl/quit_signal.h"
-#include "platform/sdl/short_turns.h"
+#include "platform/posix/quit_signal.h"
+#include "platform/posix/short_turns.h"
 #include "platform/sdl/wayland_link.h"
 #include "platform/sdl/window.h"
 
