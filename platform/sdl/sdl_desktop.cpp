@@ -54,8 +54,7 @@ bool SdlDesktop::OpenWindow(tk::Form& form) {
 void SdlDesktop::FitPortsToWindow(const tk::Form& form) {
   const WindowScale& scale = window_->Scale();
   ports_->cursors.SetScale(scale.UnitScale());
-  ports_->tooltip.Attach(window_->Handle(), form.Font, scale.UnitScale());
-  ports_->tooltip.PopUpOn(window_->Wayland(), scale.scale, scale.pixels_per_unit);
+  ports_->tooltip.Attach(window_->Driver().MakeTooltipWindow(scale), form.Font);
 }
 
 std::optional<int> SdlDesktop::Run(tk::Form& form) {
