@@ -6,7 +6,10 @@
 namespace platform {
 
 WaylandTooltip::WaylandTooltip(WaylandLink& link, SDL_Window* window, int scale, int pixels_per_unit)
-    : popup_(link), window_(window), scale_(scale < 1 ? 1 : scale), pixels_per_unit_(pixels_per_unit < 1 ? 1 : pixels_per_unit) {}
+    : popup_(link),
+      window_(window),
+      scale_(scale < 1 ? 1 : scale),
+      pixels_per_unit_(pixels_per_unit < 1 ? 1 : pixels_per_unit) {}
 
 void WaylandTooltip::Show(const tk::Bitmap& picture, tk::Point at) {
   PopupPlace place;
