@@ -1,82 +1,27 @@
-// InputWait: poll() on the X connection, the Wayland waiter on the compositor's, or SDL's
-// wait where there is neither.
+// InputWait: the driver's sleep on its connection, or SDL's wait where it has none.
 #include "platform/sdl/input_wait.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XShm.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
-namespace {
 
-// Two beats, rounded up: the longest a running game's clocks wait between ticks (their
-// intervals reach 30 ms), so a game in progress never watches the connection.
-constexpr std::chrono::milliseconds kCloseBeat{32};
-
-}  // namespace
-
-InputWait::InputWait(SDL_Window* window, WaylandLink* wayland) {
-  if (wayland != nullptr) wayland_ = std::make_unique<WaylandWait>(*wayland);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    display_ = info.info.x11.display;
-    fd_ = ConnectionNumber(display_);
-    if (XShmQueryExtension(display_)) shown_note_ = XShmGetEventBase(display_) + ShmCompletion;
-  }
-}
-
-bool InputWait::InputQueued(int mode) {
-  if (XEventsQueued(display_, mode) == 0) return false;
-  // Taking the notes in is all they need: Xlib has counted their requests as handled.
-  // Only those at the head of the queue go, looked at in place: XCheckTypedEvent would
-  // read the connection again, twice, every time it finds none. A note behind input goes
-  // with the input, through SDL's pump.
-  XEvent event;
-  while (shown_note_ >= 0 && XEventsQueued(display_, QueuedAlready) > 0) {
-    XPeekEvent(display_, &event);
-    if (event.type != shown_note_) return true;
-    XNextEvent(display_, &event);
-  }
-  return XEventsQueued(display_, QueuedAlready) > 0;
-}
+InputWait::InputWait(std::unique_ptr<ConnectionWait> own) : own_(std::move(own)) {}
 
 bool InputWait::Wait(std::optional<std::chrono::steady_clock::time_point> until) {
   // Events already in SDL's own queue (pushed by the game itself, say) need no waiting.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
-  if (wayland_ != nullptr) return wayland_->Wait(until);
+  if (own_ != nullptr) return own_->Wait(until);
+  if (!until) return SDL_WaitEvent(nullptr) == 1;
   const std::chrono::nanoseconds left =
-      until ? std::max(*until - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero())
-            : std::chrono::nanoseconds(-1);
-  if (display_ == nullptr) {
-    if (!until) return SDL_WaitEvent(nullptr) == 1;
-    // SDL waits in whole milliseconds: rounded up, so as never to wake before until.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, INT_MAX))) == 1;
-  }
-  // Sends what SDL left buffered; an event that Xlib already read off the connection
-  // (while presenting, say) must not be left waiting behind the poll. Neither costs a
-  // system call when there is nothing to send and nothing queued.
-  XFlush(display_);
-  if (InputQueued(QueuedAlready)) return true;
-  pollfd connection{fd_, POLLIN, 0};
-  const bool beat_close = until && left <= kCloseBeat;
-  timespec wait{};
-  if (until) {
-    wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
-    wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
-  }
-  // Interrupted by a signal (SIGTERM, say): report input so SDL's pump turns it into quit.
-  const int ready = ppoll(beat_close ? nullptr : &connection, beat_close ? 0 : 1, until ? &wait : nullptr, nullptr);
-  if (ready < 0) return true;
-  if (ready == 0 && !beat_close) return false;
-  return InputQueued(QueuedAfterReading);
+      std::max(*until - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+  // SDL waits in whole milliseconds: rounded up, so as never to wake before until.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, INT_MAX))) == 1;
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// How the framebuffer reaches the screen: one way per kind of video driver, picked when
-// the window is made. Every way shows only the damaged rectangles, blown up by the
+// How the framebuffer reaches the screen: the display driver's own way where it has one,
+// else a generic one, picked when the window is made. Every way shows only the damaged rectangles, blown up by the
 // window's whole scale factor with nearest neighbour; a way may lend the form the very
 // memory it shows, and then copies nothing.
 #pragma once
@@ -16,7 +16,7 @@ struct SDL_Window;
 
 namespace platform {
 
-class WaylandLink;
+class DisplayDriver;
 
 class Presenter {
  public:
@@ -40,13 +40,13 @@ class Presenter {
 };
 
 // What a way of presenting is made from: the window, hidden or shown, and its factor;
-// on Wayland the window's pixels to each of SDL's units (the output's scale) and our own
-// line to the compositor, if it could be had.
+// the window's pixels to each of SDL's units (the output's scale, where the compositor
+// scales), and SDL's name of the video driver, for messages.
 struct PresenterTarget {
   SDL_Window* window = nullptr;
   int scale = 1;
   int pixels_per_unit = 1;
-  WaylandLink* wayland = nullptr;
+  const char* driver = "";
 };
 
 // One way of presenting. Make returns nullptr when it does not serve this window's
@@ -56,8 +56,8 @@ struct PresentingWay {
   std::unique_ptr<Presenter> (*make)(const PresenterTarget& target, std::string* why);
 };
 
-// The first way, in order of cost, that serves the window; nullptr when none does, with
-// every way's reason in *why.
-std::unique_ptr<Presenter> ChoosePresenter(const PresenterTarget& target, std::string* why);
+// The first way, in order of cost, that serves the window: the driver's own, then the
+// generic ones; nullptr when none does, with every way's reason in *why.
+std::unique_ptr<Presenter> ChoosePresenter(DisplayDriver& driver, const PresenterTarget& target, std::string* why);
 
 }  // namespace platform

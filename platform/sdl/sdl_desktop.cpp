@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/sdl/quit_signal.h"
+#include "platform/posix/quit_signal.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace platform {
@@ -52,8 +52,7 @@ bool SdlDesktop::OpenWindow(tk::Form& form) {
 void SdlDesktop::FitPortsToWindow(const tk::Form& form) {
   const WindowScale& scale = window_->Scale();
   ports_->cursors.SetScale(scale.UnitScale());
-  ports_->tooltip.Attach(window_->Handle(), form.Font, scale.UnitScale());
-  ports_->tooltip.PopUpOn(window_->Wayland(), scale.scale, scale.pixels_per_unit);
+  ports_->tooltip.Attach(window_->Driver().MakeTooltipWindow(scale), form.Font);
 }
 
 std::optional<int> SdlDesktop::Run(tk::Form& form) {

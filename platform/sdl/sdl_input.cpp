@@ -6,11 +6,10 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/posix/quit_signal.h"
+#include "platform/posix/short_turns.h"
 #include "platform/sdl/input_wait.h"
 #include "platform/sdl/sdl_tooltip.h"
-#include "platform/sdl/quit_signal.h"
-#include "platform/sdl/short_turns.h"
-#include "platform/sdl/wayland_link.h"
 #include "platform/sdl/window.h"
 
 namespace platform {
@@ -84,7 +83,7 @@ SdlWaiter::SdlWaiter(Window& window, std::function<void(const std::string&)> tel
       tell_(std::move(tell)),
       rescaled_(std::move(rescaled)),
       sound_(sound),
-      wait_(window.Handle(), window.Wayland()) {
+      wait_(window.Driver().MakeWait()) {
   input_.scale = window.Scale();
   AskForShortTurns();
 }
@@ -106,9 +105,10 @@ std::optional<int> SdlWaiter::HandInInput(tk::Form& form) {
   bool window_news = false;
   while (SDL_PollEvent(&event)) {
     if (!HandleEvent(event, form, input_)) {
-      // SDL's pump says quit when the compositor has gone: that is no player's choice.
-      if (window_.Wayland() == nullptr || !window_.Wayland()->Lost()) return 0;
-      if (tell_) tell_("kavix: lost the connection to the Wayland compositor");
+      // SDL's pump says quit when the display has gone: that is no player's choice.
+      const std::optional<std::string> lost = window_.Driver().LostDisplay();
+      if (!lost) return 0;
+      if (tell_) tell_(*lost);
       return 1;
     }
     if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0 && sound_ != nullptr) {

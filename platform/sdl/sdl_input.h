@@ -30,7 +30,8 @@ bool HandleEvent(const SDL_Event& event, tk::Form& form, InputState& input);
 // beat or input (InputWait), and the pending events handed to the form. After a batch
 // with news of the window it lets the window settle its position; after an output's new
 // scale it lets the window follow it, maps the mouse anew and calls rescaled. A quit that
-// comes of the compositor going away is told with tell and ends the game with status 1.
+// comes of the display going away (as the driver tells it) is told with tell and ends the
+// game with status 1.
 class SdlWaiter : public BeatWaiter {
  public:
   // sound, when given, hears that SDL lost an audio device (it looks on its own thread).

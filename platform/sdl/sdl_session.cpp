@@ -5,35 +5,37 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <vector>
+
+#include "platform/sdl/display_drivers.h"
 
 namespace platform {
 namespace {
-
-// The desktops the game can show a window on, and the variable that says one is there.
-// Left to itself SDL would fall back to its offscreen driver and run with no window.
-struct Desktop {
-  const char* variable;
-  const char* driver;
-};
-constexpr Desktop kDesktops[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
 
 bool Named(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
 }
 
+// "neither A nor B is set", for the desktops' variables.
+std::string NoneNamed(const std::vector<DesktopDriver>& desktops) {
+  std::string names;
+  for (std::size_t i = 0; i < desktops.size(); ++i) {
+    if (i > 0) names += i + 1 == desktops.size() ? " nor " : ", ";
+    names += desktops[i].variable;
+  }
+  return "neither " + names + " is set";
+}
+
 }  // namespace
 
 SdlSession::SdlSession(const char* application_title) {
   SDL_SetHint(SDL_HINT_APP_NAME, application_title);
-  // The game catches SIGTERM and SIGINT itself (quit_signal.h).
+  // The game catches SIGTERM and SIGINT itself (platform/posix/quit_signal.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // SDL 2 takes the X11 class from the environment only; a user's own setting wins.
-  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
   // The window surface without a GL context: a fraction of the cost of a renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A small windowed game: leave the compositor on so the desktop stays smooth around it.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  HintDisplayDrivers();
   // A click that brings the window to the front is a click like any other; SDL would
   // otherwise drop a press that comes within a few ms of the window gaining the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -43,15 +45,16 @@ SdlSession::SdlSession(const char* application_title) {
     video_up_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!video_up_) video_error_ = SDL_GetError();
   } else {
-    for (const Desktop& desktop : kDesktops) {
+    const std::vector<DesktopDriver> desktops = DesktopDrivers();
+    for (const DesktopDriver& desktop : desktops) {
       if (video_up_ || !Named(desktop.variable)) continue;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop.driver);
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop.sdl_driver);
       video_up_ = SDL_Init(SDL_INIT_VIDEO) == 0;
       if (!video_up_ && video_error_.empty()) {
         video_error_ = std::string(desktop.variable) + "=" + std::getenv(desktop.variable) + ": " + SDL_GetError();
       }
     }
-    if (!video_up_ && video_error_.empty()) video_error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!video_up_ && video_error_.empty()) video_error_ = NoneNamed(desktops);
   }
   if (!video_up_) SDL_Quit();
 }

@@ -16,7 +16,7 @@
 #include "platform/sdl/sound_cache.h"
 #include "platform/sdl/sound_device.h"
 #include "platform/sdl/wav_decode.h"
-#include "platform/sdl/wav_file.h"
+#include "platform/posix/wav_file.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/sdl/wav_decode.h"
-#include "platform/sdl/wav_file.h"
+#include "platform/posix/wav_file.h"
 
 namespace platform {
 

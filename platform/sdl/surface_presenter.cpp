@@ -47,7 +47,7 @@ std::unique_ptr<Presenter> MakeSurfacePresenter(const PresenterTarget& target, s
     // SDL 2.26 gives no reason when the driver simply has no surface to offer.
     const char* error = SDL_GetError();
     *why = (error != nullptr && *error != '\0') ? error
-                                                : std::string("the ") + SDL_GetCurrentVideoDriver() +
+                                                : std::string("the ") + target.driver +
                                                       " driver has no window surface of its own";
     return nullptr;
   }

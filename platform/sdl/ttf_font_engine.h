@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/sdl/font_match.h"
+#include "platform/posix/font_match.h"
 #include "toolkit/font.h"
 
 typedef struct _TTF_Font TTF_Font;

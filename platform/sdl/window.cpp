@@ -10,9 +10,8 @@
 
 #include "platform/scale_factor.h"
 #include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/display_drivers.h"
 #include "platform/sdl/pixels.h"
-#include "platform/sdl/wayland_link.h"
-#include "platform/sdl/x11_desktop.h"
 
 namespace platform {
 namespace {
@@ -58,7 +57,10 @@ Window::Window(tk::Form& form, const std::string& application_title) {
     error_ = SDL_GetError();
     return;
   }
-  const DesktopScale desktop = ReadDesktopScale(window_);
+  // The one choice of the display driver: everything that differs between desktops
+  // (presenting, waiting, the tooltip, the scale, the description) asks it from here on.
+  driver_ = ChooseDisplayDriver(window_);
+  const DesktopScale desktop = ReadDesktopScale(window_, *driver_);
   scale_ = PickScale(form, desktop);
   if (scale_.scale != 1 || scale_.pixels_per_unit != 1) SizeForScale(form);
   // The designed place, blown up with the rest, but kept on the screen with its frame.
@@ -75,13 +77,10 @@ Window::Window(tk::Form& form, const std::string& application_title) {
   }
   SDL_SetWindowPosition(window_, outer_corner_.x, outer_corner_.y);
   SetIcon(window_, form.Icon);
-  DescribeToX11(window_, form.Caption, application_title.empty() ? form.Caption : application_title, form.Icon);
+  driver_->Describe(form.Caption, application_title.empty() ? form.Caption : application_title, form.Icon);
   // Typing does nothing in the game, so no text input (and no input method) is needed.
   SDL_StopTextInput();
 
-  // Our own line to the compositor, for presenting and the tooltip; without it the
-  // window still shows through SDL's own ways.
-  wayland_ = WaylandLink::ForWindow(window_, nullptr);
   std::string why;
   if (!MakePresenter(form, &why)) error_ = "no way to show the window (" + why + ")";
 }
@@ -105,7 +104,7 @@ bool Window::MakePresenter(tk::Form& form, std::string* why) {
   if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
   lent_to_ = nullptr;
   presenter_.reset();
-  presenter_ = ChoosePresenter({window_, scale_.scale, scale_.pixels_per_unit, wayland_.get()}, why);
+  presenter_ = ChoosePresenter(*driver_, {window_, scale_.scale, scale_.pixels_per_unit, driver_->Name().c_str()}, why);
   if (presenter_ == nullptr) return false;
   const std::optional<tk::PixelView> shown = presenter_->PaintTarget();
   if (shown && form.LendFramebuffer(*shown)) lent_to_ = &form;
@@ -113,11 +112,11 @@ bool Window::MakePresenter(tk::Form& form, std::string* why) {
 }
 
 bool Window::FollowOutputScale(tk::Form& form) {
-  if (wayland_ == nullptr || !wayland_->TakeScaleNews() || !presenter_ || !presenter_->OwnsBufferScale()) return false;
-  const std::optional<int> output = wayland_->OutputScale(SDL_GetWindowDisplayIndex(window_));
-  if (!output || *output == scale_.pixels_per_unit) return false;
+  if (driver_ == nullptr) return false;
+  const std::optional<int> output = driver_->TakeOutputScaleNews();
+  if (!output || !presenter_ || !presenter_->OwnsBufferScale() || *output == scale_.pixels_per_unit) return false;
   // SDL still counts the output at its old scale: its units are the same, its pixels not.
-  DesktopScale desktop = ReadDesktopScale(window_);
+  DesktopScale desktop = ReadDesktopScale(window_, *driver_);
   if (desktop.usable && desktop.pixels_per_unit > 0) {
     desktop.usable = Extent{desktop.usable->width / desktop.pixels_per_unit * *output,
                             desktop.usable->height / desktop.pixels_per_unit * *output};
@@ -140,7 +139,7 @@ bool Window::FollowOutputScale(tk::Form& form) {
 Window::~Window() {
   if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
   presenter_.reset();  // a renderer must go before its window
-  wayland_.reset();    // and our line to the compositor before SDL's connection
+  driver_.reset();     // and the driver's own line to the display before SDL's connection
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 

@@ -1,5 +1,5 @@
 // The game's one window on the desktop: made from the form's design, blown up by a whole
-// factor on dense screens, fed from the framebuffer by the way of presenting its video
+// factor on dense screens, fed from the framebuffer by the way of presenting its display
 // driver serves best.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include "platform/beat_loop.h"
 #include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/display_driver.h"
 #include "platform/sdl/presenter.h"
 #include "toolkit/form.h"
 
@@ -42,8 +43,9 @@ class Window : public GameWindow {
   std::string Error() const override { return error_; }
   SDL_Window* Handle() const { return window_; }
   const WindowScale& Scale() const { return scale_; }
-  // Our own line to the compositor on Wayland (nullptr elsewhere, or where it failed).
-  WaylandLink* Wayland() const { return wayland_.get(); }
+  // What differs between the desktops under SDL, chosen once as the window was made
+  // (there while Ok()).
+  DisplayDriver& Driver() const { return *driver_; }
 
   void Show();
   // The design places the outer corner; SDL places the client area. Once the window
@@ -64,7 +66,7 @@ class Window : public GameWindow {
   bool MakePresenter(tk::Form& form, std::string* why);
 
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<WaylandLink> wayland_;
+  std::unique_ptr<DisplayDriver> driver_;
   std::unique_ptr<Presenter> presenter_;
   tk::Form* lent_to_ = nullptr;  // the form painting into the presenter's memory
   std::string error_;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/font_match.h"
+#include "platform/posix/font_match.h"
 #include "tests/game/game_fixture.h"
 #include "toolkit/text_fit.h"
 

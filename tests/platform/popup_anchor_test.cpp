@@ -2,7 +2,7 @@
 // the tooltip's corner lies, with the rest as an offset, so the corner lands where asked.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/wayland_popup.h"
+#include "platform/sdl/wayland/wayland_popup.h"
 
 namespace {
 

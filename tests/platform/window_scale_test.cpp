@@ -2,7 +2,7 @@
 // hand cursor blown up with the window.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/x11/x11_scale.h"
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/window.h"
 

@@ -18,7 +18,7 @@
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
-#include "platform/sdl/x11_shm_presenter.h"
+#include "platform/sdl/x11/x11_shm_presenter.h"
 #include "harness/x_client.h"
 #include "harness/xvfb.h"
 #include "harness/process.h"

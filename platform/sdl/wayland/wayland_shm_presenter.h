@@ -6,8 +6,10 @@
 
 namespace platform {
 
-// Serves a window on SDL's Wayland driver whose compositor has wl_shm; elsewhere it says
-// why not and the next way serves.
-std::unique_ptr<Presenter> MakeWaylandShmPresenter(const PresenterTarget& target, std::string* why);
+class WaylandLink;
+
+// Serves a window on SDL's Wayland driver through our line to its compositor (which has
+// wl_shm), for as long as the line lasts.
+std::unique_ptr<Presenter> MakeWaylandShmPresenter(const PresenterTarget& target, WaylandLink& link);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/sdl/wayland_buffer.h"
+#include "platform/sdl/wayland/wayland_buffer.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
 

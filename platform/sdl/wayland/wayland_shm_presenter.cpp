@@ -3,7 +3,7 @@
 // that buffer was away. It is attached with the output's scale and damaged in its own
 // pixels, rectangle by rectangle. Two buffers serve nearly always; a third is made for
 // the beats on which the compositor holds both.
-#include "platform/sdl/wayland_shm_presenter.h"
+#include "platform/sdl/wayland/wayland_shm_presenter.h"
 
 #include <wayland-client.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/sdl/pixels.h"
-#include "platform/sdl/wayland_buffer.h"
-#include "platform/sdl/wayland_link.h"
+#include "platform/sdl/wayland/wayland_buffer.h"
+#include "platform/sdl/wayland/wayland_link.h"
 
 namespace platform {
 namespace {
@@ -125,12 +125,8 @@ class WaylandShmPresenter : public Presenter {
 
 }  // namespace
 
-std::unique_ptr<Presenter> MakeWaylandShmPresenter(const PresenterTarget& target, std::string* why) {
-  if (target.wayland == nullptr) {
-    *why = "not a Wayland window, or the compositor lacks what it needs";
-    return nullptr;
-  }
-  return std::make_unique<WaylandShmPresenter>(target, *target.wayland);
+std::unique_ptr<Presenter> MakeWaylandShmPresenter(const PresenterTarget& target, WaylandLink& link) {
+  return std::make_unique<WaylandShmPresenter>(target, link);
 }
 
 }  // namespace platform

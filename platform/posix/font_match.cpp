@@ -1,5 +1,5 @@
 // Font lookup with fontconfig, checked against the glyphs the text needs.
-#include "platform/sdl/font_match.h"
+#include "platform/posix/font_match.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -27,8 +27,8 @@ FcPattern* RequestPattern(const tk::FontSpec& font, const char* lang, const char
 }
 
 // The face a matched pattern names, with a copy of its character set; when the
-// pattern names no file that SDL_ttf could open (bitmap-only fonts), or not a face of
-// the family that must be had: false.
+// pattern names no outline font (a bitmap-only font, which no scaler opens), or not a
+// face of the family that must be had: false.
 bool TakeFace(FcPattern* font, FontFace& face, FcCharSet*& charset_copy, const char* must_be_family = nullptr) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return false;

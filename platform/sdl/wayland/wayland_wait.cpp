@@ -1,6 +1,6 @@
 // WaylandWait: a running game sleeps on the clock alone and looks at the connection once
 // a beat; at the title and the game over the sleep watches the connection.
-#include "platform/sdl/wayland_wait.h"
+#include "platform/sdl/wayland/wayland_wait.h"
 
 #include <SDL.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/sdl/wayland_link.h"
+#include "platform/sdl/wayland/wayland_link.h"
 
 namespace platform {
 namespace {

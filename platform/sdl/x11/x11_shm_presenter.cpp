@@ -2,7 +2,7 @@
 // goes on at once; it is written again only once the server has said it has read it. At
 // factor 1 the form paints straight into it, so nothing is copied. (SDL's window surface
 // copies into such an image and then waits for the server's reply every frame.)
-#include "platform/sdl/x11_shm_presenter.h"
+#include "platform/sdl/x11/x11_shm_presenter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,6 +1,6 @@
 // The buffer's memory: an anonymous file the compositor maps too, sealed against
 // shrinking, so that a compositor reading it can never fault on a cut-off page.
-#include "platform/sdl/wayland_buffer.h"
+#include "platform/sdl/wayland/wayland_buffer.h"
 
 #include <SDL.h>
 #include <fcntl.h>

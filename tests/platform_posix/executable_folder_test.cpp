@@ -22,7 +22,7 @@ TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
   const std::string folder = platform::ExecutableFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
-  EXPECT_TRUE(fs::exists(fs::path(folder) / "platform_tests"));
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "posix_tests"));
   EXPECT_EQ(fs::canonical(folder), fs::canonical(fs::path(KAVIX_BINARY_DIR)));
 }
 

@@ -1,5 +1,5 @@
 // AskForShortTurns: sched_setattr with the calling thread's slice, policy unchanged.
-#include "platform/sdl/short_turns.h"
+#include "platform/posix/short_turns.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>

@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT as a close of the window.
-#include "platform/sdl/quit_signal.h"
+#include "platform/posix/quit_signal.h"
 
 #include <csignal>
 

@@ -2,7 +2,7 @@
 // positioner (anchored at the corner's point on the window, growing down and right, slid
 // back onto the output where it would run past an edge), drawn once the compositor has
 // configured it.
-#include "platform/sdl/wayland_popup.h"
+#include "platform/sdl/wayland/wayland_popup.h"
 
 #include <wayland-client.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/sdl/pixels.h"
-#include "platform/sdl/wayland_buffer.h"
-#include "platform/sdl/wayland_link.h"
+#include "platform/sdl/wayland/wayland_buffer.h"
+#include "platform/sdl/wayland/wayland_link.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/sdl/short_turns.h"
+#include "platform/posix/short_turns.h"
 
 namespace {
 

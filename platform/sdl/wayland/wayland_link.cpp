@@ -2,7 +2,7 @@
 // starts, so that SDL's listeners do not run in the middle of the window's making; then
 // everything moves to the connection's default queue, which SDL's event pump and the
 // beat's wait hand out.
-#include "platform/sdl/wayland_link.h"
+#include "platform/sdl/wayland/wayland_link.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,6 +1,6 @@
 // Reads and checks sound files. Decoders would also take other formats and trust the
 // sizes in a header, so the RIFF structure is checked here first.
-#include "platform/sdl/wav_file.h"
+#include "platform/posix/wav_file.h"
 
 #include <fcntl.h>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // Window manager properties through the X11 window behind the SDL window. SDL 2 stores
 // the caption's UTF-8 bytes in WM_NAME as if they were Latin-1 and offers one icon size.
-#include "platform/sdl/x11_desktop.h"
+#include "platform/sdl/x11/x11_desktop.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
