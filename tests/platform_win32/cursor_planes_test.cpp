@@ -1,5 +1,5 @@
 // The hand cursor's planes for CreateCursor: black, white and clear pixels from the
-// toolkit's layout, enlarged by the whole scale factor.
+// toolkit's layout, at the whole scale factor.
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32_cursors.h"
@@ -22,10 +22,9 @@ tk::CursorImage Sample() {
   return image;
 }
 
-TEST(CursorPlanes, BlackWhiteAndClearPixelsMapToTheAndAndXorPlanes) {
-  const platform::CursorPlanes planes = platform::ToCursorPlanes(Sample(), 1);
-  ASSERT_EQ(planes.width, 8);
-  ASSERT_EQ(planes.height, 2);
+// The blow-up itself is the shared cursor image's (tests/platform/cursor_image_test.cpp);
+// here, that every pixel of it, at any factor, means the same to CreateCursor.
+TEST(CursorPlanes, BlackWhiteAndClearPixelsMapToTheAndAndXorPlanesAtEveryFactor) {
   struct Case {
     int x, y;
     bool and_bit, xor_bit;
@@ -36,21 +35,19 @@ TEST(CursorPlanes, BlackWhiteAndClearPixelsMapToTheAndAndXorPlanes) {
       {2, 0, true, false},   // clear: the screen shows
       {7, 1, false, true},   // white
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Bit(planes.and_plane, 8, c.x, c.y), c.and_bit) << c.x << "," << c.y;
-    EXPECT_EQ(Bit(planes.xor_plane, 8, c.x, c.y), c.xor_bit) << c.x << "," << c.y;
-  }
-}
-
-TEST(CursorPlanes, AWholeScaleRepeatsEveryPixelInBothDirections) {
-  const platform::CursorPlanes one = platform::ToCursorPlanes(Sample(), 1);
-  const platform::CursorPlanes three = platform::ToCursorPlanes(Sample(), 3);
-  ASSERT_EQ(three.width, 24);
-  ASSERT_EQ(three.height, 6);
-  for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 24; ++x) {
-      EXPECT_EQ(Bit(three.and_plane, 24, x, y), Bit(one.and_plane, 8, x / 3, y / 3));
-      EXPECT_EQ(Bit(three.xor_plane, 24, x, y), Bit(one.xor_plane, 8, x / 3, y / 3));
+  for (int scale : {1, 3}) {
+    const platform::CursorPlanes planes = platform::ToCursorPlanes(Sample(), scale);
+    ASSERT_EQ(planes.width, 8 * scale);
+    ASSERT_EQ(planes.height, 2 * scale);
+    for (const Case& c : cases) {
+      // Every pixel of the design pixel's square.
+      for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+          const int x = c.x * scale + dx, y = c.y * scale + dy;
+          EXPECT_EQ(Bit(planes.and_plane, planes.width, x, y), c.and_bit) << x << "," << y << " at " << scale;
+          EXPECT_EQ(Bit(planes.xor_plane, planes.width, x, y), c.xor_bit) << x << "," << y << " at " << scale;
+        }
+      }
     }
   }
 }
