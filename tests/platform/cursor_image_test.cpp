@@ -7,19 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/small_cursor.h"
+
 namespace {
 
-// A cursor of 8x2 pixels, the rows' bits from the left.
-tk::CursorImage SmallCursor() {
-  tk::CursorImage image;
-  image.width = 8;
-  image.height = 2;
-  image.hot_x = 1;
-  image.hot_y = 1;
-  image.data = {0b10000001, 0b01000000};
-  image.mask = {0b11000011, 0b11100000};
-  return image;
-}
+using kavix_test::SmallCursor;
 
 bool Bit(const std::vector<std::uint8_t>& plane, int width, int x, int y) {
   return (plane[static_cast<std::size_t>(y) * (width / 8) + x / 8] >> (7 - x % 8)) & 1;

@@ -3,23 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32_cursors.h"
+#include "tests/support/small_cursor.h"
 
 namespace {
 
+using kavix_test::SmallCursor;
+
 bool Bit(const std::vector<std::uint8_t>& plane, int width, int x, int y) {
   return (plane[static_cast<std::size_t>(y) * (width / 8) + x / 8] >> (7 - x % 8)) & 1;
-}
-
-// 8x2: row 0 black, white, clear, clear...; row 1 all white. Hot spot at (1, 1).
-tk::CursorImage Sample() {
-  tk::CursorImage image;
-  image.width = 8;
-  image.height = 2;
-  image.hot_x = 1;
-  image.hot_y = 1;
-  image.data = {0b10000000, 0b00000000};
-  image.mask = {0b11000000, 0b11111111};
-  return image;
 }
 
 // The blow-up itself is the shared cursor image's (tests/platform/cursor_image_test.cpp);
@@ -33,10 +24,13 @@ TEST(CursorPlanes, BlackWhiteAndClearPixelsMapToTheAndAndXorPlanesAtEveryFactor)
       {0, 0, false, false},  // black
       {1, 0, false, true},   // white
       {2, 0, true, false},   // clear: the screen shows
-      {7, 1, false, true},   // white
+      {7, 0, false, false},  // black
+      {0, 1, false, true},   // white
+      {1, 1, false, false},  // black
+      {3, 1, true, false},   // clear
   };
   for (int scale : {1, 3}) {
-    const platform::CursorPlanes planes = platform::ToCursorPlanes(Sample(), scale);
+    const platform::CursorPlanes planes = platform::ToCursorPlanes(SmallCursor(), scale);
     ASSERT_EQ(planes.width, 8 * scale);
     ASSERT_EQ(planes.height, 2 * scale);
     for (const Case& c : cases) {
@@ -53,16 +47,16 @@ TEST(CursorPlanes, BlackWhiteAndClearPixelsMapToTheAndAndXorPlanesAtEveryFactor)
 }
 
 TEST(CursorPlanes, AnImageCreateCursorCannotTakeGivesNoPlanes) {
-  tk::CursorImage odd = Sample();
+  tk::CursorImage odd = SmallCursor();
   odd.width = 7;
   EXPECT_EQ(platform::ToCursorPlanes(odd, 1).width, 0);
-  tk::CursorImage short_mask = Sample();
+  tk::CursorImage short_mask = SmallCursor();
   short_mask.mask.pop_back();
   EXPECT_EQ(platform::ToCursorPlanes(short_mask, 1).width, 0);
-  tk::CursorImage hot_outside = Sample();
+  tk::CursorImage hot_outside = SmallCursor();
   hot_outside.hot_x = 8;
   EXPECT_EQ(platform::ToCursorPlanes(hot_outside, 1).width, 0);
-  EXPECT_EQ(platform::ToCursorPlanes(Sample(), 0).width, 0);
+  EXPECT_EQ(platform::ToCursorPlanes(SmallCursor(), 0).width, 0);
 }
 
 }  // namespace
