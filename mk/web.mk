@@ -22,7 +22,8 @@ web-test-modules:
 
 test-web: web build web-test-modules
 	cd tests/web && KAVIX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site \
-	  KAVIX_REFERENCE_FRAME_TOOL=$(CURDIR)/$(BUILD)/tests/web_reference_frame node --test --test-concurrency=1 suite/
+	  KAVIX_REFERENCE_FRAME_TOOL=$(CURDIR)/$(BUILD)/tests/web_reference_frame \
+	  KAVIX_SOUND_LENGTH_FILES_TOOL=$(CURDIR)/$(BUILD)/tests/web_sound_length_files node --test --test-concurrency=1 suite/
 
 TEST_STEPS += test-web
 

@@ -43,4 +43,9 @@ int ChooseScale(const ScaleRequest& request);
 // screen's edge.
 int KeepOnArea(int want, int size, int area_start, int area_size);
 
+// A window's pixel back to design units at a factor: division rounding towards minus
+// infinity, so a captured mouse just left of the window is left of design column 0 too,
+// at -1 and never 0.
+constexpr int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 }  // namespace platform

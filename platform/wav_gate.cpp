@@ -108,4 +108,10 @@ std::optional<WavLayout> ReadWavLayout(const std::uint8_t* data, std::size_t siz
   return std::nullopt;
 }
 
+std::optional<WavLayout> ReadPlayableWav(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr || size > kMaxSoundFileBytes) return std::nullopt;
+  const std::optional<WavLayout> layout = ReadWavLayout(data, size);
+  return layout && WithinLongestSound(*layout) ? layout : std::nullopt;
+}
+
 }  // namespace platform

@@ -39,4 +39,30 @@ inline bool IsWellFormedWav(const std::uint8_t* data, std::size_t size) {
   return ReadWavLayout(data, size).has_value();
 }
 
+// A length of sound: so many frames at a rate.
+struct SoundLength {
+  std::uint64_t frames = 0;
+  std::uint32_t rate = 0;  // frames a second
+};
+
+// The longest sound the game plays, on every desktop: 2^23 frames at 44.1 kHz, 3 min 10 s.
+// Linux holds a sound whole at its device's format, 44.1 kHz stereo 16-bit, where that is
+// 32 MiB: three whole games and more, so any sound the game could want fits, and a file at
+// the 16 MiB file bound in a rich format (CD quality, 44.1 or 48 kHz mono 16-bit) still
+// plays itself. What only gets that long by a thin format (16 MiB of 8 kHz 8-bit mono
+// lasts 35 min, 370 MB at the device's format) is not a sound of the game's, and would
+// cost the player's memory. Windows and the browser refuse the same, so a sound file plays
+// on all desktops or on none.
+constexpr SoundLength kLongestSound{std::uint64_t{1} << 23, 44100};
+
+// Whether a gated WAV's samples last no longer than kLongestSound. Exact: frames stay
+// below 2^34 and rates below 2^19, so neither product overflows.
+constexpr bool WithinLongestSound(const WavLayout& layout) {
+  return layout.frames * kLongestSound.rate <= kLongestSound.frames * layout.rate;
+}
+
+// The layout of data if it is a sound the game plays: at most kMaxSoundFileBytes, a
+// well-formed WAV, no longer than kLongestSound. Anything else gets the default sound.
+std::optional<WavLayout> ReadPlayableWav(const std::uint8_t* data, std::size_t size);
+
 }  // namespace platform

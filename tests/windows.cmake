@@ -43,7 +43,9 @@ kavix_windows_suite(toolkit_tests FOLDERS toolkit LINK kavix_toolkit)
 kavix_windows_suite(assets_tests FOLDERS assets LINK kavix_assets kavix_platform kavix_writers)
 kavix_windows_suite(game_tests FOLDERS game LINK kavix_game kavix_platform_common)
 kavix_windows_suite(platform_tests FOLDERS platform_win32
-  FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp LINK kavix_platform kavix_play)
+  FILES platform/beat_time_test.cpp platform/scale_factor_test.cpp platform/wav_gate_test.cpp
+    platform/newest_request_test.cpp platform/cursor_image_test.cpp
+  LINK kavix_platform kavix_play)
 # The icon group is read back from the built game, and set against the desktop icons with
 # stb_image's PNG decoder.
 add_dependencies(platform_tests kavix)

@@ -5,32 +5,6 @@
 
 namespace platform {
 
-tk::CursorImage ScaleCursorImage(const tk::CursorImage& image, int scale) {
-  if (scale <= 1 || !CursorImageUsable(image)) return image;
-  tk::CursorImage out;
-  out.width = image.width * scale;
-  out.height = image.height * scale;
-  out.hot_x = image.hot_x * scale;
-  out.hot_y = image.hot_y * scale;
-  const int in_stride = image.width / 8, out_stride = out.width / 8;
-  out.data.assign(static_cast<size_t>(out_stride) * out.height, 0);
-  out.mask.assign(out.data.size(), 0);
-  // Bits run from the most significant one, left to right, as SDL_CreateCursor reads them.
-  const auto blow_up = [&](const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& result) {
-    for (int y = 0; y < out.height; ++y) {
-      for (int x = 0; x < out.width; ++x) {
-        const int sx = x / scale, sy = y / scale;
-        if ((in[static_cast<size_t>(sy) * in_stride + sx / 8] >> (7 - sx % 8)) & 1) {
-          result[static_cast<size_t>(y) * out_stride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        }
-      }
-    }
-  };
-  blow_up(image.data, out.data);
-  blow_up(image.mask, out.mask);
-  return out;
-}
-
 SdlCursors::~SdlCursors() {
   for (auto& [id, cursor] : registered_) SDL_FreeCursor(cursor);
   for (auto& [kind, cursor] : system_) SDL_FreeCursor(cursor);

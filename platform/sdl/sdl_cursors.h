@@ -40,8 +40,4 @@ class SdlCursors : public tk::CursorPort {
   SDL_Cursor* shown_ = nullptr;
 };
 
-// The image with every pixel a scale x scale square, and its hot spot on the square of
-// the image's own hot pixel (its top-left corner).
-tk::CursorImage ScaleCursorImage(const tk::CursorImage& image, int scale);
-
 }  // namespace platform

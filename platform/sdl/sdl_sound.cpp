@@ -6,13 +6,13 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "platform/newest_request.h"
 #include "platform/sdl/sound_cache.h"
 #include "platform/sdl/sound_device.h"
 #include "platform/sdl/wav_decode.h"
@@ -38,83 +38,29 @@ struct SdlSound::Worker {
   }
 
   ~Worker() {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      stop = true;
-    }
-    changed.notify_all();
+    requests.Stop();
     thread.join();
-  }
-
-  // --- the game's side ---
-
-  void Ask(const std::string& path) {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      request_path = path;
-      ++requested;
-    }
-    changed.notify_all();
-  }
-
-  void Removed() {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      removed = true;
-    }
-    changed.notify_all();
-  }
-
-  Played AwaitLatest() {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [&] { return settled == requested; });
-    return last_played;
-  }
-
-  bool Awake() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return awake;
   }
 
   // --- the sound's thread ---
 
   void Loop() {
-    std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-      const auto news = [&] { return stop || removed || requested != taken; };
-      if (device.IsUp()) {
-        changed.wait_until(lock, quiet_at, news);
-      } else {
-        changed.wait(lock, news);
-      }
-      if (stop) break;
-      const bool recover = removed;
-      removed = false;
-      const bool asked = requested != taken;
-      taken = requested;
-      const std::string path = request_path;
-      lock.unlock();
-      if (asked) {
-        Serve(path, taken);
-      } else if (recover) {
+      const NewestRequest::Wake wake = requests.Wait(device.IsUp() ? std::optional(quiet_at) : std::nullopt);
+      if (wake.stop) break;
+      if (wake.request) {
+        Serve(wake.request->path, wake.request->number);
+      } else if (wake.nudged) {
         Recover();
       } else {
         SleepIfQuiet();
       }
-      lock.lock();
       awake = device.IsUp();
     }
-    lock.unlock();
     device.Down();
     // SDL keeps its error text for each thread that called it; a thread not of SDL's own
     // making hands it back itself.
     SDL_TLSCleanup();
-  }
-
-  // Whether ask is still the newest sound asked for.
-  bool Newest(std::uint64_t ask) {
-    std::lock_guard<std::mutex> lock(mutex);
-    return !stop && requested == ask;
   }
 
   // The sound the file at path holds (null: none, the default plays), or nothing when a
@@ -124,7 +70,7 @@ struct SdlSound::Worker {
     if (!identity) return Sound();
     if (const std::optional<Sound> known = cache.Find(*identity)) return known;
     const SoundFile file = ReadSoundFile(path);
-    const auto wanted = [&] { return Newest(ask); };
+    const auto wanted = [&] { return requests.Newest(ask); };
     Sound sound = file.bytes.empty() ? nullptr : DecodeWav(file.bytes.data(), file.bytes.size(), wanted);
     if (!wanted()) return std::nullopt;
     // What could not be read is not kept: it is looked at again next time.
@@ -144,15 +90,12 @@ struct SdlSound::Worker {
     // Without any sound to play (no default either), the one before is still cut off.
     const Sound& sound = *found != nullptr ? *found : DefaultSound();
     const bool up = device.Up();
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (ask != requested) return;  // asked for meanwhile: it plays instead
+    const bool started = requests.DoneIfNewest(ask, [&] {
       if (up) device.Start(sound);
-      last_played = !up ? Played::kNothing : *found != nullptr ? Played::kFile : Played::kDefault;
-      settled = ask;
       awake = up;
-    }
-    changed.notify_all();
+      return !up ? Played::kNothing : *found != nullptr ? Played::kFile : Played::kDefault;
+    });
+    if (!started) return;  // asked for meanwhile: it plays instead
     quiet_at = Clock::now() + Length(sound) + idle_close;
   }
 
@@ -174,19 +117,10 @@ struct SdlSound::Worker {
   const assets::Resource default_wav;
   const Clock::duration idle_close;
 
-  // Shared, under mutex.
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool stop = false;
-  bool removed = false;
-  std::string request_path;
-  std::uint64_t requested = 0;  // sounds asked for so far
-  std::uint64_t settled = 0;    // the latest that started (or found no device)
-  Played last_played = Played::kNothing;
-  bool awake = false;
+  NewestRequest requests;
+  std::atomic<bool> awake{false};  // whether the device is open, for the game's side to ask
 
   // The sound thread's own.
-  std::uint64_t taken = 0;
   SoundDevice device;
   SoundCache cache;
   Sound default_sound;
@@ -203,12 +137,12 @@ SdlSound::SdlSound(assets::Resource default_sound, int idle_close_ms)
 
 SdlSound::~SdlSound() = default;
 
-void SdlSound::Play(const std::string& path) { worker_->Ask(path); }
+void SdlSound::Play(const std::string& path) { worker_->requests.Ask(path); }
 
-void SdlSound::DeviceRemoved() { worker_->Removed(); }
+void SdlSound::DeviceRemoved() { worker_->requests.Nudge(); }
 
-SdlSound::Played SdlSound::AwaitLatest() { return worker_->AwaitLatest(); }
+SdlSound::Played SdlSound::AwaitLatest() { return worker_->requests.AwaitDone(); }
 
-bool SdlSound::DeviceAwake() { return worker_->Awake(); }
+bool SdlSound::DeviceAwake() { return worker_->awake; }
 
 }  // namespace platform

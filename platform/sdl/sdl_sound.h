@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/resources.h"
+#include "platform/newest_request.h"
 #include "toolkit/ports.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ namespace platform {
 class SdlSound : public tk::SoundOut {
  public:
   // What the latest sound asked for started, so tests can tell the default from the file.
-  enum class Played { kNothing, kFile, kDefault };
+  using Played = SoundPlayed;
 
   // After this much silence the device is closed and SDL's audio let go, so no thread of
   // theirs wakes the machine; the next sound brings them up again. A desktop's sound

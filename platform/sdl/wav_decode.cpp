@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/wav_gate.h"
-
 namespace platform {
 namespace {
 
@@ -22,19 +20,17 @@ struct Loaded {
 
 }  // namespace
 
-std::size_t DecodedBytes(const std::uint8_t* data, std::size_t size) {
-  const std::optional<WavLayout> layout = ReadWavLayout(data, size);
-  if (!layout) return 0;
-  // frames < 2^32 and rate >= 1000, so this never overflows.
-  const std::uint64_t frames = (layout->frames * kDeviceRate + layout->rate - 1) / layout->rate;
+std::size_t DecodedBytes(const WavLayout& layout) {
+  // frames < 2^34 and rate >= 1000, so this never overflows.
+  const std::uint64_t frames = (layout.frames * kDeviceRate + layout.rate - 1) / layout.rate;
   return static_cast<std::size_t>(frames * kDeviceFrameBytes);
 }
 
 std::unique_ptr<DecodedSound> DecodeWav(const std::uint8_t* data, std::size_t size,
                                         const std::function<bool()>& keep_going) {
-  if (data == nullptr || size > kMaxSoundFileBytes) return nullptr;
-  const std::size_t expected = DecodedBytes(data, size);
-  if (expected == 0 || expected > kMaxDecodedBytes) return nullptr;
+  const std::optional<WavLayout> layout = ReadPlayableWav(data, size);
+  if (!layout) return nullptr;
+  const std::size_t expected = DecodedBytes(*layout);
 
   Loaded loaded;
   SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));

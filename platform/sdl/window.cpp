@@ -33,10 +33,6 @@ void SetIcon(SDL_Window* window, const tk::IconArt& icon) {
 // Whole units that hold at least pixels pixels.
 int UnitsFor(int pixels, int pixels_per_unit) { return (pixels + pixels_per_unit - 1) / pixels_per_unit; }
 
-// Division rounding towards minus infinity: a captured mouse left of the window is left of
-// design column 0 too.
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 }  // namespace
 
 tk::Point WindowScale::ToDesign(int x, int y) const {

@@ -348,7 +348,8 @@ mergeInto(LibraryManager.library, {
       return KavixSound.defaultBuffer;
     },
 
-    start: function(number, url, buffer, fallback) {
+    // why, for the default: 'refused' by the WAV check, or 'undecodable' by the browser.
+    start: function(number, url, buffer, fallback, why) {
       if (number !== KavixSound.request) return;  // a newer sound came meanwhile
       var context = KavixSound.context;
       if (KavixSound.voice) {
@@ -357,7 +358,7 @@ mergeInto(LibraryManager.library, {
       var voice = context.createBufferSource();
       voice.buffer = buffer;
       voice.connect(context.destination);
-      var entry = {url: url, fallback: fallback, duration: buffer.duration, startedAt: context.currentTime,
+      var entry = {url: url, fallback: fallback, why: why, duration: buffer.duration, startedAt: context.currentTime,
                    state: context.state, ended: false};
       voice.onended = function() { entry.ended = true; entry.endedAt = context.currentTime; };
       voice.start();
@@ -369,17 +370,18 @@ mergeInto(LibraryManager.library, {
     play: function(url) {
       if (!KavixSound.context) { KavixSound.pending = url; return; }
       var number = ++KavixSound.request;
-      function fallBack() {
-        KavixSound.defaultSound().then(function(buffer) { KavixSound.start(number, url, buffer, true); },
+      function fallBack(why) {
+        KavixSound.defaultSound().then(function(buffer) { KavixSound.start(number, url, buffer, true, why); },
                                        function() {});
       }
       KavixSound.fetchBytes(url).then(function(got) {
         if (number !== KavixSound.request) return;
-        if (!got || !KavixSound.acceptable(got.bytes)) return fallBack();
+        if (!got || !KavixSound.acceptable(got.bytes)) return fallBack('refused');
         var known = KavixSound.decoded[url];
         var buffer = known && known.tag === got.tag ? known.buffer : KavixSound.decode(got.bytes);
         KavixSound.decoded[url] = {tag: got.tag, buffer: buffer};
-        buffer.then(function(decoded) { KavixSound.start(number, url, decoded, false); }, fallBack);
+        buffer.then(function(decoded) { KavixSound.start(number, url, decoded, false); },
+                    function() { fallBack('undecodable'); });
       });
     },
   },
@@ -438,6 +440,8 @@ mergeInto(LibraryManager.library, {
       hint: function() { return canvas.title; },
       cursor: function() { return canvas.style.cursor; },
       links: function() { return KavixPage.links.slice(); },
+      // A sound asked for as the game asks, through the page's own fetch, check and decode.
+      play: function(url) { KavixSound.play(url); },
     };
   },
 

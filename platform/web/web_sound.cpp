@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "assets/resources.h"
 #include "platform/wav_gate.h"
@@ -23,14 +22,11 @@ void WebSound::Play(const std::string& path) { kavix_web_play(path.c_str()); }
 
 extern "C" {
 
-// Whether the fetched bytes are a sound the game plays: a well-formed WAV no longer than
-// the desktop's bound on decoded sound lets through (32 MiB of 44.1 kHz stereo 16-bit,
-// 3 min 10 s). Anything else gets the default.
+// Whether the fetched bytes are a sound the game plays, by the same rule as on the
+// desktops: within the file bound, well-formed, no longer than the longest sound.
+// Anything else gets the default.
 EMSCRIPTEN_KEEPALIVE int kavix_sound_acceptable(const std::uint8_t* data, std::size_t size) {
-  constexpr double kMaxSeconds = 190;
-  if (size > platform::kMaxSoundFileBytes) return 0;
-  const std::optional<platform::WavLayout> layout = platform::ReadWavLayout(data, size);
-  return layout && layout->rate > 0 && static_cast<double>(layout->frames) / layout->rate <= kMaxSeconds ? 1 : 0;
+  return platform::ReadPlayableWav(data, size) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t kavix_sound_size_bound() { return platform::kMaxSoundFileBytes; }

@@ -49,7 +49,7 @@ std::optional<std::vector<std::uint8_t>> ReadWavFile(const std::string& path) {
     }
     done += got;
   }
-  if (!IsWellFormedWav(bytes.data(), bytes.size())) return std::nullopt;
+  if (!ReadPlayableWav(bytes.data(), bytes.size())) return std::nullopt;
   return bytes;
 }
 

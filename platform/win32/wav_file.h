@@ -1,5 +1,6 @@
 // Getting the bytes of a sound file on Windows without ever waiting on the file system:
-// only a regular file on a disk, of a sane size, that passes the shared WAV check.
+// only a regular file on a disk that passes the shared WAV check, its size and length
+// bounds included.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@
 namespace platform {
 
 // The whole file at path (UTF-8) if it is a file on a disk (never a folder, a pipe or a
-// device) that holds a well-formed WAV of at most kMaxSoundFileBytes.
+// device) that holds a sound the game plays (ReadPlayableWav): PlaySound gets nothing
+// longer than the other desktops play.
 std::optional<std::vector<std::uint8_t>> ReadWavFile(const std::string& path);
 
 }  // namespace platform

@@ -6,14 +6,6 @@
 namespace platform {
 namespace {
 
-bool Bit(const std::vector<std::uint8_t>& plane, int row_bytes, int x, int y) {
-  return (plane[static_cast<std::size_t>(y) * row_bytes + x / 8] >> (7 - x % 8)) & 1;
-}
-
-void SetBit(std::vector<std::uint8_t>& plane, int row_bytes, int x, int y) {
-  plane[static_cast<std::size_t>(y) * row_bytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-}
-
 HCURSOR Make(const tk::CursorImage& image, int scale) {
   const CursorPlanes planes = ToCursorPlanes(image, scale);
   if (planes.width == 0) return nullptr;
@@ -26,19 +18,15 @@ HCURSOR Make(const tk::CursorImage& image, int scale) {
 CursorPlanes ToCursorPlanes(const tk::CursorImage& image, int scale) {
   CursorPlanes planes;
   if (!CursorImageUsable(image) || scale < 1) return planes;
-  planes.width = image.width * scale;
-  planes.height = image.height * scale;
-  const int in_row = image.width / 8;
-  const int out_row = planes.width / 8;
-  planes.and_plane.assign(static_cast<std::size_t>(out_row) * planes.height, 0);
-  planes.xor_plane.assign(planes.and_plane.size(), 0);
-  for (int y = 0; y < planes.height; ++y) {
-    for (int x = 0; x < planes.width; ++x) {
-      const bool shown = Bit(image.mask, in_row, x / scale, y / scale);
-      const bool black = Bit(image.data, in_row, x / scale, y / scale);
-      if (!shown) SetBit(planes.and_plane, out_row, x, y);
-      else if (!black) SetBit(planes.xor_plane, out_row, x, y);
-    }
+  const tk::CursorImage big = ScaleCursorImage(image, scale);
+  planes.width = big.width;
+  planes.height = big.height;
+  planes.and_plane.resize(big.mask.size());
+  planes.xor_plane.resize(big.mask.size());
+  // Both layouts run their bits alike; only what a bit means differs.
+  for (std::size_t i = 0; i < big.mask.size(); ++i) {
+    planes.and_plane[i] = static_cast<std::uint8_t>(~big.mask[i]);
+    planes.xor_plane[i] = static_cast<std::uint8_t>(big.mask[i] & ~big.data[i]);
   }
   return planes;
 }

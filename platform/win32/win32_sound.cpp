@@ -26,49 +26,25 @@ Win32Sound::Win32Sound() : fallback_(assets::FindResource("DEFAULT").value_or(as
 }
 
 Win32Sound::~Win32Sound() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
+  requests_.Stop();
   worker_.join();
   PlaySoundW(nullptr, nullptr, 0);  // nothing may read playing_ once it is gone
 }
 
-void Win32Sound::Play(const std::string& path) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    pending_ = path;
-    ++requested_;
-  }
-  wake_.notify_one();
-}
+void Win32Sound::Play(const std::string& path) { requests_.Ask(path); }
 
-void Win32Sound::WaitUntilHandled() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  handled_.wait(lock, [this] { return done_ == requested_; });
-}
+void Win32Sound::WaitUntilHandled() { requests_.AwaitDone(); }
 
-Win32Sound::Played Win32Sound::LastPlayed() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return last_played_;
-}
+Win32Sound::Played Win32Sound::LastPlayed() { return requests_.LastDone(); }
 
 void Win32Sound::Work() {
-  std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
-    if (stopping_) return;
-    const std::string path = std::move(*pending_);
-    pending_.reset();
-    const std::uint64_t taken = requested_;
-    lock.unlock();
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWavFile(path);
+    const NewestRequest::Wake wake = requests_.Wait();
+    if (wake.stop) return;
+    if (!wake.request) continue;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWavFile(wake.request->path);
     Start(bytes);
-    lock.lock();
-    last_played_ = bytes ? Played::kFile : Played::kDefault;
-    done_ = taken;
-    handled_.notify_all();
+    requests_.Done(wake.request->number, bytes ? Played::kFile : Played::kDefault);
   }
 }
 

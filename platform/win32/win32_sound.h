@@ -4,15 +4,14 @@
 // sound (the built-in one where the system has none).
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "assets/resources.h"
+#include "platform/newest_request.h"
 #include "toolkit/ports.h"
 
 namespace platform {
@@ -20,7 +19,7 @@ namespace platform {
 class Win32Sound : public tk::SoundOut {
  public:
   // What the worker last chose, so tests can tell the default sound from the file's.
-  enum class Played { kNothing, kFile, kDefault };
+  using Played = SoundPlayed;
 
   // The compiled-in resource "DEFAULT" stands in where the system has no default sound.
   Win32Sound();
@@ -40,14 +39,7 @@ class Win32Sound : public tk::SoundOut {
   void Start(const std::optional<std::vector<std::uint8_t>>& bytes);
 
   assets::Resource fallback_{};
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable handled_;
-  std::optional<std::string> pending_;
-  std::uint64_t requested_ = 0;
-  std::uint64_t done_ = 0;
-  bool stopping_ = false;
-  Played last_played_ = Played::kNothing;
+  NewestRequest requests_;
   std::vector<std::uint8_t> playing_;  // the samples PlaySound reads while it plays; worker only
   std::thread worker_;
 };

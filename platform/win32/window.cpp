@@ -18,10 +18,6 @@ constexpr wchar_t kClassName[] = L"KavixForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kModalTimer = 1;
 
-// Coordinates below zero (a captured mouse left of the window) round towards minus
-// infinity, so the pixel just outside is -1, not 0.
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 // A top-down 32-bit DIB of the framebuffer's rows from top to top + rows: the pixels
 // start at that row, so the copy's source is always whole rows from the first, which
 // reads the same however a driver measures a top-down DIB's source rows.

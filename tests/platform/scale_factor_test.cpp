@@ -89,4 +89,14 @@ TEST(KeepOnArea, TheWantedPlaceUnlessTheWindowWouldEndPastTheArea) {
   }
 }
 
+TEST(FloorDiv, RoundsTowardsMinusInfinitySoThePixelLeftOfTheWindowIsLeftOfColumnZero) {
+  const struct {
+    int a, b, quotient;
+  } cases[] = {
+      {0, 3, 0},   {2, 3, 0},   {3, 3, 1},   {7, 2, 3},   {-1, 3, -1}, {-3, 3, -1},
+      {-4, 3, -2}, {-1, 1, -1}, {-6, 2, -3}, {-7, 2, -4}, {5, 1, 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::FloorDiv(c.a, c.b), c.quotient) << c.a << " / " << c.b;
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "harness/wait.h"
 #include "platform/sdl/sdl_sound.h"
 #include "tests/platform/wav_bytes.h"
+#include "tests/support/sound_lengths.h"
 
 namespace {
 
@@ -489,6 +490,17 @@ TEST_F(SdlSoundTest, TheGamesSoundFilesArePlayable) {
     ASSERT_TRUE(fs::exists(path)) << path;
     sound_->Play(path.string());
     EXPECT_EQ(sound_->AwaitLatest(), Played::kFile) << name;
+  }
+}
+
+TEST_F(SdlSoundTest, AFileNoLongerThanTheLongestSoundPlaysItselfALongerOneTheDefault) {
+  Open("dummy");
+  int n = 0;
+  for (const sound_lengths::Case& c : sound_lengths::Cases()) {
+    const fs::path path = Write(("length" + std::to_string(n++) + ".wav").c_str(), c.bytes());
+    sound_->Play(path.string());
+    EXPECT_EQ(sound_->AwaitLatest(), c.plays ? Played::kFile : Played::kDefault) << c.name;
+    fs::remove(path);
   }
 }
 

@@ -91,4 +91,39 @@ TEST(WavGate, LetsThroughWhatItShouldAndTellsWhatItHolds) {
   }
 }
 
+// The longest sound is 3 min 10 s at every rate, to the frame: 2^23 frames at 44.1 kHz.
+TEST(WavGate, ASoundLastsAtMostThreeMinutesTenSecondsAtAnyRate) {
+  const struct {
+    std::uint32_t rate;
+    std::uint64_t frames;
+    bool within;
+  } cases[] = {
+      {44100, 1u << 23, true},        {44100, (1u << 23) + 1, false}, {8000, 1521742, true},
+      {8000, 1521743, false},         {48000, 9130457, true},         {48000, 9130458, false},
+      {8000, 190 * 8000, true},       {8000, 191 * 8000, false},      {22050, 190 * 22050, true},
+      {22050, 191 * 22050, false},    {96000, 190 * 96000, true},     {96000, 191 * 96000, false},
+      {384000, 190 * 384000, true},   {1000, 191 * 1000, false},      {8000, 30 * 60 * 8000, false},
+  };
+  for (const auto& c : cases) {
+    platform::WavLayout layout;
+    layout.rate = c.rate;
+    layout.frames = c.frames;
+    EXPECT_EQ(platform::WithinLongestSound(layout), c.within) << c.frames << " frames at " << c.rate << " Hz";
+  }
+}
+
+TEST(WavGate, APlayableSoundIsAWellFormedWavWithinTheFileBoundAndTheLongestSound) {
+  const Bytes sound = wav_bytes::Pcm8(8000, 1, 1521742, 90);
+  EXPECT_TRUE(platform::ReadPlayableWav(sound.data(), sound.size()));
+  const Bytes longer = wav_bytes::Pcm8(8000, 1, 1521743, 90);
+  EXPECT_FALSE(platform::ReadPlayableWav(longer.data(), longer.size()));
+  const Bytes cut = CutShort(wav_bytes::Pcm16(44100, 2, 441, 1000), 2);
+  EXPECT_FALSE(platform::ReadPlayableWav(cut.data(), cut.size()));
+  // Short enough (95 s), but one frame past the file bound.
+  const Bytes big = wav_bytes::Pcm16(44100, 2, static_cast<int>(platform::kMaxSoundFileBytes - 40) / 4, 90);
+  ASSERT_TRUE(platform::ReadWavLayout(big.data(), big.size()));
+  EXPECT_FALSE(platform::ReadPlayableWav(big.data(), big.size()));
+  EXPECT_FALSE(platform::ReadPlayableWav(nullptr, 0));
+}
+
 }  // namespace

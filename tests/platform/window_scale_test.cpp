@@ -1,9 +1,7 @@
-// Mouse positions back onto design pixels, the density in an X resource string, and the
-// hand cursor blown up with the window.
+// Mouse positions back onto design pixels, and the density in an X resource string.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/x11/x11_scale.h"
-#include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/window.h"
 
 namespace {
@@ -65,41 +63,6 @@ TEST(XftDpi, FoundOnItsOwnLineAndNowhereElse) {
   for (const auto& c : cases) {
     EXPECT_EQ(platform::XftDpi(c.resources), c.dpi) << (c.resources != nullptr ? c.resources : "(none)");
   }
-}
-
-// A cursor of 8x2 pixels: the rows' bits from the left, as SDL_CreateCursor reads them.
-tk::CursorImage SmallCursor() {
-  tk::CursorImage image;
-  image.width = 8;
-  image.height = 2;
-  image.hot_x = 1;
-  image.hot_y = 1;
-  image.data = {0b10000001, 0b01000000};
-  image.mask = {0b11000011, 0b11100000};
-  return image;
-}
-
-TEST(ScaleCursorImage, EveryPixelBecomesASquareAndTheHotSpotFollowsIt) {
-  const tk::CursorImage big = platform::ScaleCursorImage(SmallCursor(), 2);
-  EXPECT_EQ(big.width, 16);
-  EXPECT_EQ(big.height, 4);
-  EXPECT_EQ(big.hot_x, 2);
-  EXPECT_EQ(big.hot_y, 2);
-  EXPECT_EQ(big.data, (std::vector<std::uint8_t>{0b11000000, 0b00000011, 0b11000000, 0b00000011,  //
-                                                 0b00110000, 0b00000000, 0b00110000, 0b00000000}));
-  EXPECT_EQ(big.mask, (std::vector<std::uint8_t>{0b11110000, 0b00001111, 0b11110000, 0b00001111,  //
-                                                 0b11111100, 0b00000000, 0b11111100, 0b00000000}));
-  EXPECT_TRUE(platform::CursorImageUsable(big));
-}
-
-TEST(ScaleCursorImage, FactorOneAndUnusableImagesStayAsTheyAre) {
-  const tk::CursorImage small = SmallCursor();
-  const tk::CursorImage same = platform::ScaleCursorImage(small, 1);
-  EXPECT_EQ(same.width, small.width);
-  EXPECT_EQ(same.data, small.data);
-  tk::CursorImage broken = small;
-  broken.mask.pop_back();
-  EXPECT_EQ(platform::ScaleCursorImage(broken, 3).width, 8);
 }
 
 }  // namespace

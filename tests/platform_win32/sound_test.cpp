@@ -2,11 +2,13 @@
 // the default one, and that the latest request is the one that plays.
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32_sound.h"
 #include "tests/platform/wav_bytes.h"
+#include "tests/support/sound_lengths.h"
 #include "harness/temp_folder.h"
 
 namespace {
@@ -57,6 +59,19 @@ TEST_F(Win32SoundTest, TheLatestOfQuickRequestsIsTheOneThatPlays) {
   sound_.Play(Path("good.wav"));
   sound_.WaitUntilHandled();
   EXPECT_EQ(sound_.LastPlayed(), Win32Sound::Played::kFile);
+}
+
+TEST_F(Win32SoundTest, AFileNoLongerThanTheLongestSoundPlaysItselfALongerOneTheDefault) {
+  int n = 0;
+  for (const sound_lengths::Case& c : sound_lengths::Cases()) {
+    const std::filesystem::path path = folder_.Path() / ("length" + std::to_string(n++) + ".wav");
+    const wav_bytes::Bytes wav = c.bytes();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                static_cast<std::streamsize>(wav.size()));
+    sound_.Play(path.string());
+    sound_.WaitUntilHandled();
+    EXPECT_EQ(sound_.LastPlayed(), c.plays ? Win32Sound::Played::kFile : Win32Sound::Played::kDefault) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // What lies beside the page: the sounds through Web Audio (the start-up sound at the first
-// gesture, the built-in default for a missing or broken file, a new sound cutting off the
-// one playing), the marker file that brings the hand cursor, and the mail link.
+// gesture, the built-in default for a missing or broken file or one longer than the
+// longest sound, a new sound cutting off the one playing), the marker file that brings
+// the hand cursor, and the mail link.
 import assert from 'node:assert/strict';
-import {cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {clickAt, kSite, openBrowser, openGame, pagePoint} from '../harness.mjs';
+import {clickAt, kRepo, kSite, openBrowser, openGame, pagePoint} from '../harness.mjs';
 import {kContactLink, kCreditStrip, kQuietSpot, kStart} from '../playfield.mjs';
 
 const audio = (page) => page.evaluate(() => window.kavix.audio());
@@ -60,6 +62,48 @@ describe('the sounds', () => {
                                  {timeout: 5000});
       const cut = (await audio(page)).played.find((p) => p.url.endsWith('/Sound/3.wav'));
       assert.ok(cut.endedAt - cut.startedAt < startup.duration - 0.01, 'the start-up sound was cut off');
+    }
+    await page.close();
+  });
+});
+
+// The files of the table the desktops' suites play too (tests/support/sound_lengths.h),
+// written by the native build beside the page.
+describe('sound files around the longest sound', () => {
+  let session, site, cases;
+  before(async () => {
+    const tool = process.env.KAVIX_SOUND_LENGTH_FILES_TOOL || resolve(kRepo, 'build/tests/web_sound_length_files');
+    site = siteCopy((folder) => {
+      mkdirSync(join(folder, 'lengths'));
+      execFileSync(tool, [join(folder, 'lengths')]);
+      cases = readFileSync(join(folder, 'lengths/cases.txt'), 'utf8').trim().split('\n').map((line) => {
+        const [file, answer, name] = line.split('\t');
+        return {file, plays: answer === 'plays', name};
+      });
+    });
+    session = await openBrowser(site.folder);
+  });
+  after(async () => {
+    await session.close();
+    site.remove();
+  });
+
+  test('a file no longer than the longest sound plays itself, a longer one the built-in default', async () => {
+    assert.ok(cases.length >= 8, `the table's cases: ${cases.length}`);
+    const {page} = await openGame(session);
+    await clickAt(page, kQuietSpot.x, kQuietSpot.y);  // the gesture that lets the page make sound
+    await page.waitForFunction(() => window.kavix.audio().played.length >= 1, {timeout: 5000});
+    for (const c of cases) {
+      const url = `lengths/${c.file}`;
+      await page.evaluate((u) => window.kavix.play(u), url);
+      await page.waitForFunction((u) => window.kavix.audio().played.some((p) => p.url === u), {timeout: 30000}, url);
+      const {played} = await audio(page);
+      const entry = played.find((p) => p.url === url);
+      // The page's check refuses exactly what the desktops refuse; what it lets through
+      // plays, but for what Chromium itself cannot decode (IMA ADPCM), which gets the
+      // default as any broken file does.
+      assert.equal(entry.why === 'refused', !c.plays, `${c.name}: ${JSON.stringify(entry)}`);
+      if (c.plays && !c.name.startsWith('IMA ADPCM')) assert.equal(entry.fallback, false, `${c.name}: ${JSON.stringify(entry)}`);
     }
     await page.close();
   });
