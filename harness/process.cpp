@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,25 +19,91 @@
 
 namespace e2e {
 
+namespace {
+
+// The child's environment: the test's own, less what is taken out, with what is set.
+std::vector<std::string> ChildEnvironment(const SpawnOptions& options) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    const bool unset = std::find(options.unset.begin(), options.unset.end(), name) != options.unset.end();
+    if (!unset && options.env.count(name) == 0) env.push_back(text);
+  }
+  for (const auto& [name, value] : options.env) env.push_back(name + "=" + value);
+  return env;
+}
+
+// The program execve starts: argv[0] itself if it names a path, else the first
+// executable file of that name on the child's PATH (execvp's search, done before fork,
+// since execvp may allocate). Not found, argv[0] as it is, which execve then refuses.
+std::string ProgramPath(const std::string& name, const std::vector<std::string>& env) {
+  if (name.find('/') != std::string::npos) return name;
+  std::string path = "/usr/local/bin:/usr/bin:/bin";
+  for (const std::string& entry : env) {
+    if (entry.rfind("PATH=", 0) == 0) path = entry.substr(5);
+  }
+  for (std::size_t from = 0; from <= path.size();) {
+    const std::size_t colon = std::min(path.find(':', from), path.size());
+    const std::string folder = colon > from ? path.substr(from, colon - from) : ".";
+    const std::string candidate = folder + "/" + name;
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    from = colon + 1;
+  }
+  return name;
+}
+
+// The descriptors above 2 the child closes, as ranges [first, last] around the kept ones.
+std::vector<std::pair<unsigned, unsigned>> ClosedRanges(std::vector<int> keep) {
+  std::sort(keep.begin(), keep.end());
+  std::vector<std::pair<unsigned, unsigned>> ranges;
+  unsigned first = 3;
+  for (const int fd : keep) {
+    if (fd < static_cast<int>(first)) continue;
+    if (static_cast<unsigned>(fd) > first) ranges.emplace_back(first, static_cast<unsigned>(fd) - 1);
+    first = static_cast<unsigned>(fd) + 1;
+  }
+  ranges.emplace_back(first, ~0u);
+  return ranges;
+}
+
+// Closes [first, last] one by one, for a kernel older than close_range (5.9), up to the
+// highest descriptor the process may hold.
+void CloseEach(unsigned first, unsigned last, unsigned limit) {
+  for (unsigned d = first; d <= last && d < limit; ++d) close(static_cast<int>(d));
+}
+
+}  // namespace
+
 pid_t Spawn(const SpawnOptions& options) {
   if (options.argv.empty()) throw std::runtime_error("Spawn: no program");
-  std::vector<char*> argv;
+  // Everything the child needs is made here, before fork: the tests run threads (the
+  // private sound server's reader among them), so the child may only call what is
+  // async-signal-safe until execve, and allocate nothing.
+  const std::vector<std::string> env_text = ChildEnvironment(options);
+  const std::string program = ProgramPath(options.argv[0], env_text);
+  std::vector<char*> argv, envp;
   for (const std::string& a : options.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  for (const std::string& e : env_text) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const char* output = options.output_file.empty() ? "/dev/null" : options.output_file.c_str();
+  const char* work_dir = options.work_dir.empty() ? nullptr : options.work_dir.c_str();
+  const std::vector<std::pair<unsigned, unsigned>> closed = ClosedRanges(options.keep_fds);
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  const unsigned limit = files.rlim_cur == RLIM_INFINITY ? 1u << 20 : static_cast<unsigned>(files.rlim_cur);
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("Spawn: fork failed");
   if (pid == 0) {
-    // Only async-signal-safe work from here on would be ideal; the tests' process is
-    // single-threaded at this point, so setenv is safe enough.
-    for (const std::string& name : options.unset) unsetenv(name.c_str());
-    for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
     if (options.out_fd >= 0 || options.err_fd >= 0) {
       if (options.out_fd >= 0) dup2(options.out_fd, STDOUT_FILENO);
       if (options.err_fd >= 0) dup2(options.err_fd, STDERR_FILENO);
     } else {
-      const char* out = options.output_file.empty() ? "/dev/null" : options.output_file.c_str();
-      const int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
+      const int fd = open(output, O_WRONLY | O_CREAT | O_APPEND, 0644);
       if (fd >= 0) {
         dup2(fd, STDOUT_FILENO);
         dup2(fd, STDERR_FILENO);
@@ -43,13 +111,14 @@ pid_t Spawn(const SpawnOptions& options) {
     }
     const int null_in = open("/dev/null", O_RDONLY);
     if (null_in >= 0) dup2(null_in, STDIN_FILENO);
-    // Everything else the test holds open (its X connection above all) stays behind.
-    for (int d = 3; d < 1024; ++d) {
-      if (std::find(options.keep_fds.begin(), options.keep_fds.end(), d) == options.keep_fds.end()) close(d);
+    // Everything else the test holds open (its X connection above all) stays behind,
+    // however high its number.
+    for (const auto& [first, last] : closed) {
+      if (close_range(first, last, 0) != 0) CloseEach(first, last, limit);
     }
-    if (!options.work_dir.empty() && chdir(options.work_dir.c_str()) != 0) _exit(126);
+    if (work_dir != nullptr && chdir(work_dir) != 0) _exit(126);
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that is killed takes its children along
-    execvp(argv[0], argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   return pid;
