@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/play.h"
+#include "harness/wait.h"
 #include "game/credits.h"
 #include "platform/win32/application_window.h"
 #include "platform/win32/wide.h"
@@ -40,6 +41,19 @@ void DeliverPending() {
   }
 }
 
+// Delivers messages until the windows are in the state the test waits for, or 2 s have
+// passed: wine hears back from the X server and its window manager in its own time, so
+// on a loaded machine the state may come rounds of messages later. True if it came.
+template <typename State>
+bool DeliverUntil(State state) {
+  return e2e::WaitUntil(
+      [&] {
+        DeliverPending();
+        return state();
+      },
+      e2e::seconds(2), e2e::milliseconds(5));
+}
+
 class ApplicationWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,7 +65,7 @@ class ApplicationWindowTest : public ::testing::Test {
     ASSERT_TRUE(window_->Ok()) << window_->Error();
     application_->Serve(window_->Handle());
     window_->Show();
-    DeliverPending();
+    ASSERT_TRUE(DeliverUntil([this] { return IsWindowVisible(Game()); })) << "the game's window never showed";
   }
   void TearDown() override {
     window_.reset();
@@ -94,17 +108,19 @@ TEST_F(ApplicationWindowTest, MinimisingTheGameMinimisesTheProgramAndRestoringIt
   RECT before{};
   GetWindowRect(Game(), &before);
   SendMessageW(Game(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  DeliverPending();
+  DeliverUntil([this] { return IsIconic(App()) && !IsWindowVisible(Game()); });
   EXPECT_TRUE(IsIconic(App()));
   EXPECT_FALSE(IsWindowVisible(Game()));
 
   SendMessageW(App(), WM_SYSCOMMAND, SC_RESTORE, 0);
-  DeliverPending();
+  RECT after{};
+  DeliverUntil([&] {
+    GetWindowRect(Game(), &after);
+    return !IsIconic(App()) && IsWindowVisible(Game()) && !IsIconic(Game()) && EqualRect(&before, &after);
+  });
   EXPECT_FALSE(IsIconic(App()));
   ASSERT_TRUE(IsWindowVisible(Game()));
   EXPECT_FALSE(IsIconic(Game()));
-  RECT after{};
-  GetWindowRect(Game(), &after);
   EXPECT_TRUE(EqualRect(&before, &after)) << "from " << before.left << "," << before.top << " " << before.right - before.left
                                           << "x" << before.bottom - before.top << " to " << after.left << "," << after.top
                                           << " " << after.right - after.left << "x" << after.bottom - after.top;
@@ -112,7 +128,7 @@ TEST_F(ApplicationWindowTest, MinimisingTheGameMinimisesTheProgramAndRestoringIt
 
 TEST_F(ApplicationWindowTest, ActivatingTheApplicationWindowActivatesTheGame) {
   SetActiveWindow(App());
-  DeliverPending();
+  DeliverUntil([this] { return GetActiveWindow() == Game(); });
   EXPECT_EQ(GetActiveWindow(), Game());
 }
 
