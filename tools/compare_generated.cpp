@@ -1,8 +1,10 @@
 // Compares the generator's fresh output (SCRATCH) with the committed files (ROOT): the
-// JPEG and PNG files by their decoded pixels, since their bytes follow the installed
-// libjpeg-turbo and zlib, every other file byte for byte. Names each file that differs.
+// JPEG and PNG files (and an icon file's PNG images) by their decoded pixels, since their
+// bytes follow the installed libjpeg-turbo and zlib, every other file byte for byte. Names
+// each file that differs.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,40 @@ std::optional<std::vector<std::uint32_t>> PngPixels(const std::vector<std::uint8
   return pixels;
 }
 
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+// An icon file's images, in the directory's order; nothing when the directory does not fit.
+std::optional<std::vector<Bytes>> IconImages(const Bytes& file) {
+  if (file.size() < 6) return std::nullopt;
+  const std::size_t count = file[4] | file[5] << 8;
+  if (file.size() < 6 + 16 * count) return std::nullopt;
+  std::vector<Bytes> images;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t size = U32(file, 6 + 16 * i + 8), at = U32(file, 6 + 16 * i + 12);
+    if (at > file.size() || size > file.size() - at) return std::nullopt;
+    images.emplace_back(file.begin() + at, file.begin() + at + size);
+  }
+  return images;
+}
+
+// The same icons: the same directory but for the images' sizes and places, the PNG images
+// the same pixels, the others the same bytes.
+bool SameIcons(const Bytes& a, const Bytes& b) {
+  const auto ia = IconImages(a), ib = IconImages(b);
+  if (!ia || !ib || ia->size() != ib->size() || !std::equal(a.begin(), a.begin() + 6, b.begin())) return false;
+  for (std::size_t i = 0; i < ia->size(); ++i) {
+    if (!std::equal(a.begin() + 6 + 16 * i, a.begin() + 6 + 16 * i + 8, b.begin() + 6 + 16 * i)) return false;
+    const Bytes &image_a = (*ia)[i], &image_b = (*ib)[i];
+    const auto pa = PngPixels(image_a), pb = PngPixels(image_b);
+    if (pa || pb ? !(pa && pb && *pa == *pb) : image_a != image_b) return false;
+  }
+  return true;
+}
+
 bool Same(const fs::path& made, const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   const std::string ext = made.extension().string();
   if (ext == ".jpg") {
@@ -52,6 +88,7 @@ bool Same(const fs::path& made, const std::vector<std::uint8_t>& a, const std::v
     const auto pa = PngPixels(a), pb = PngPixels(b);
     return pa && pb && *pa == *pb;
   }
+  if (ext == ".ico") return SameIcons(a, b);
   return a == b;
 }
 

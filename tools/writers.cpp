@@ -104,14 +104,21 @@ Bytes IcoSizes(const Image& im, const Palette& pal, const std::vector<SizedIcon>
   std::vector<writers::IconPart> parts;
   for (const SizedIcon& sized : sizes) {
     if (sized.size == im.w) {
-      parts.push_back({Indexed(im, pal), BlackClear(im)});
+      parts.push_back({Indexed(im, pal), BlackClear(im), {}});
       continue;
     }
-    writers::IconPart part{writers::DibPicture{sized.size, sized.size, 32, false, {}, {}, {}}, {}};
+    writers::IconPart part{writers::DibPicture{sized.size, sized.size, 32, false, {}, {}, {}}, {}, {}};
     for (std::uint32_t argb : sized.argb) {
       part.picture.values.push_back(argb & 0xFFFFFFu);
       part.picture.alpha.push_back(std::uint8_t(argb >> 24));
       part.mask.push_back(argb >> 24 == 0);
+    }
+    if (sized.size == 256) {
+      // The largest side as a bitmap would be 270 KB of the executable; as PNG it is a
+      // few, and every Windows since Vista (and wine) reads it.
+      Image picture(sized.size, sized.size);
+      for (std::size_t i = 0; i < picture.px.size(); ++i) picture.px[i] = part.picture.values[i];
+      part.png = Png(picture, &part.picture.alpha);
     }
     parts.push_back(std::move(part));
   }

@@ -36,7 +36,7 @@ struct SizedIcon {
 };
 // An icon file of the icon at every side given: the 32x32 one as Ico8 stores it (its
 // image the same bytes), the others 32-bit with their opacity and a mask of their wholly
-// clear pixels.
+// clear pixels, the 256x256 one as a PNG file.
 Bytes IcoSizes(const Image& im, const Palette& pal, const std::vector<SizedIcon>& sizes);
 // A cursor file: one 32x32 1-bit image. ink[y][x]: 0 transparent, 1 black, 2 white.
 Bytes Cur1(const std::vector<std::vector<int>>& ink, int hotX, int hotY);

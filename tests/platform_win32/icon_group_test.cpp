@@ -1,11 +1,13 @@
 // The built game's icon group, read back as Windows reads it: for every side a desktop
 // asks for, the system picks an image of that side, which shows the desktop menu's icon
 // of that side pixel for pixel and opacity for opacity; the 32x32 image is the window
-// icon's own, byte for byte; and each side loads as an icon of that side.
+// icon's own, byte for byte; the 256-pixel one is stored as PNG; and each side loads as
+// an icon of that side.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -39,10 +41,8 @@ struct Argb {
   std::vector<std::uint32_t> px;
 };
 
-// The desktop menu's icon of that side.
-Argb LinuxIcon(int size) {
-  const std::string name = std::to_string(size) + "x" + std::to_string(size);
-  const Bytes png = ReadFile(std::filesystem::path(KAVIX_SOURCE_DIR) / "packaging/icons/hicolor" / name / "apps/kavix.png");
+// A square PNG file's pixels.
+Argb FromPng(const Bytes& png) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
   Argb out;
@@ -56,9 +56,22 @@ Argb LinuxIcon(int size) {
   return out;
 }
 
+// The desktop menu's icon of that side.
+Argb LinuxIcon(int size) {
+  const std::string name = std::to_string(size) + "x" + std::to_string(size);
+  return FromPng(ReadFile(std::filesystem::path(KAVIX_SOURCE_DIR) / "packaging/icons/hicolor" / name / "apps/kavix.png"));
+}
+
+bool IsPng(const Bytes& image) {
+  static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return image.size() >= 8 && std::equal(kSignature, kSignature + 8, image.begin());
+}
+
 // An icon image as an executable stores it (header, palette, pixels bottom row first,
-// AND mask): 32-bit ones by their own opacity, 8-bit ones opaque where the mask is clear.
+// AND mask): 32-bit ones by their own opacity, 8-bit ones opaque where the mask is clear;
+// or a whole PNG file.
 Argb FromIconImage(const Bytes& image) {
+  if (IsPng(image)) return FromPng(image);
   Argb out;
   if (image.size() < 40 || U32(image.data()) != 40) return out;
   const int width = static_cast<int>(U32(&image[4])), height = static_cast<int>(U32(&image[8])) / 2;
@@ -129,6 +142,9 @@ TEST_F(IconGroup, EverySideIsTheDesktopIconOfThatSideAndThe32PixelOneTheWindowIc
     if (size == 32) {
       EXPECT_TRUE(image == Bytes(window_icon.begin() + 22, window_icon.end())) << "not the window icon's image";
     }
+    // The largest as PNG, a few KB in place of a 270 KB bitmap; the rest as bitmaps,
+    // which every Windows reads.
+    EXPECT_EQ(IsPng(image), size == 256);
 
     const Argb shown = FromIconImage(image);
     const Argb linux_icon = LinuxIcon(size);

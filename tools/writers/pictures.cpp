@@ -151,7 +151,7 @@ Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& m
 
 Bytes IconFile(const std::vector<IconPart>& parts) {
   std::vector<Bytes> images;
-  for (const IconPart& part : parts) images.push_back(IconImage(part.picture, part.mask, {}));
+  for (const IconPart& part : parts) images.push_back(part.png.empty() ? IconImage(part.picture, part.mask, {}) : part.png);
   Bytes b;
   AppendDirectory(b, 1, parts.size());
   std::size_t offset = 6 + 16 * parts.size();

@@ -43,10 +43,12 @@ Bytes IconFile(int type, const DibPicture& p, const std::vector<std::uint8_t>& m
                const DibFields& fields = {});
 
 // An icon file of several images, each with its AND mask, in the order given; sides up to
-// 256 pixels.
+// 256 pixels. An image given as a whole PNG file is stored as that file, as the format
+// allows for 32-bit images (Windows Vista on); the picture then gives only its side.
 struct IconPart {
   DibPicture picture;
   std::vector<std::uint8_t> mask;
+  Bytes png;
 };
 Bytes IconFile(const std::vector<IconPart>& parts);
 
