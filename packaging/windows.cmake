@@ -31,18 +31,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_notices.txt.in ${KAVIX_WINDOWS_
 kavix_windows_text(${KAVIX_WINDOWS_TEXT}/notices.in NOTICES.txt)
 
 # The readme names the game as the game itself does.
-set(credits_file ${PROJECT_SOURCE_DIR}/game/credits.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${credits_file})
-file(READ ${credits_file} credits)
-foreach(name ApplicationTitle CreditLine ContactAddress)
-  if(NOT credits MATCHES "k${name} = \"([^\"]*)\"")
-    message(FATAL_ERROR "${credits_file} holds no k${name}")
-  endif()
-  set(value "${CMAKE_MATCH_1}")
-  string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" variable "KAVIX_${name}")
-  string(TOUPPER "${variable}" variable)
-  set(${variable} "${value}")
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/credits.cmake)
+kavix_read_credits()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in ${KAVIX_WINDOWS_TEXT}/readme.in @ONLY)
 kavix_windows_text(${KAVIX_WINDOWS_TEXT}/readme.in readme.txt)
 

@@ -51,6 +51,8 @@ kavix_windows_suite(platform_tests FOLDERS platform_win32
 add_dependencies(platform_tests kavix)
 target_compile_definitions(platform_tests PRIVATE KAVIX_GAME_EXE="$<TARGET_FILE:kavix>")
 target_include_directories(platform_tests SYSTEM PRIVATE ${STB_IMAGE_DIR})
+# Its version record is read back as Explorer reads it.
+target_link_libraries(platform_tests PRIVATE version)
 # The game's icon group in the suite too, so that its windows have the icon to show.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/platform_tests_icon.rc
   "MAINICON ICON \"${PROJECT_SOURCE_DIR}/packaging/icons/kavix.ico\"\n")
