@@ -2,8 +2,10 @@
 // another working directory. It must show its title screen and find its start-up sound
 // beside its real executable, never in the working directory and never falling back to
 // the built-in sound; and the menu entry must name what is installed and the window it
-// opens. KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a
-// DESTDIR's usr/, or /usr once the package is installed).
+// opens, and start it by its Exec on a PATH without the games folder.
+// KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a DESTDIR's usr/, or /usr once
+// the package is installed); KAVIX_INSTALLED_DESTDIR the DESTDIR, if any, which the
+// entry's paths lie under until the tree is installed in its place.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -73,6 +75,20 @@ TEST_F(InstalledGame, LauncherFromAnotherFolderShowsTheTitleAndPlaysTheInstalled
       << "the working directory's Sound/3.wav matches better than the installed one";
 }
 
+// The program an Exec value starts: its first word, unquoted as the desktop entry format
+// quotes it ("..." around a path with a space, %% for a %).
+std::string ExecProgram(const std::string& exec) {
+  std::string program;
+  if (!exec.empty() && exec[0] == '"') {
+    program = exec.substr(1, exec.find('"', 1) - 1);
+  } else {
+    program = exec.substr(0, exec.find(' '));
+  }
+  for (std::size_t at = program.find("%%"); at != std::string::npos; at = program.find("%%", at + 1))
+    program.erase(at, 1);
+  return program;
+}
+
 // The [Desktop Entry] keys of the installed menu entry that starts kavix.
 std::map<std::string, std::string> MenuEntry(const fs::path& applications) {
   for (const auto& file : fs::directory_iterator(applications)) {
@@ -82,9 +98,30 @@ std::map<std::string, std::string> MenuEntry(const fs::path& applications) {
       const std::size_t equals = line.find('=');
       if (equals != std::string::npos) keys.emplace(line.substr(0, equals), line.substr(equals + 1));
     }
-    if (keys["Exec"] == "kavix") return keys;
+    if (fs::path(ExecProgram(keys["Exec"])).filename() == "kavix") return keys;
   }
   return {};
+}
+
+// A menu starts the entry's Exec with the desktop's PATH, which on many systems (and for
+// root on Debian) has no games folder: the entry names the launcher by its full path.
+TEST_F(InstalledGame, TheMenuEntrysExecStartsTheInstalledGameOnAPathWithoutTheGamesFolder) {
+  std::map<std::string, std::string> entry = MenuEntry(prefix_ / "share" / "applications");
+  ASSERT_FALSE(entry.empty()) << "no menu entry runs kavix";
+  const fs::path program = ExecProgram(entry["Exec"]);
+  ASSERT_TRUE(program.is_absolute()) << "Exec=" << entry["Exec"] << " is looked for on PATH";
+  const char* destdir = std::getenv("KAVIX_INSTALLED_DESTDIR");
+  const fs::path installed = destdir != nullptr ? fs::path(destdir) / program.relative_path() : program;
+  ASSERT_TRUE(fs::exists(installed)) << "Exec=" << entry["Exec"] << " names nothing installed";
+  EXPECT_TRUE(fs::equivalent(installed, Launcher())) << installed << " is not the launcher";
+
+  GameSetup setup;
+  setup.folder = installed.parent_path();
+  setup.executable = installed.filename().string();
+  setup.work_dir = temp_.Path();
+  setup.env["PATH"] = "/usr/local/bin:/usr/bin:/bin";
+  RunningGame& game = Launch(setup);  // throws unless the title picture shows
+  EXPECT_EQ(x_.Title(game.Window()), std::string("Kavix  ") + kCreditLine);
 }
 
 TEST_F(InstalledGame, MenuEntryNamesTheInstalledProgramIconAndWindow) {
@@ -108,10 +145,11 @@ TEST_F(InstalledGame, MenuEntryNamesTheInstalledProgramIconAndWindow) {
 }
 
 // The displays' face compiled into the game is ParaType's: its licence is installed with
-// the game's own.
+// the game's own, which is Debian's copyright file in a package and LICENSE elsewhere.
 TEST_F(InstalledGame, TheFacesLicenceLiesBesideTheGamesOwn) {
   const fs::path docs = prefix_ / "share" / "doc" / "kavix";
-  EXPECT_TRUE(fs::is_regular_file(docs / "copyright"));
+  EXPECT_NE(fs::is_regular_file(docs / "copyright"), fs::is_regular_file(docs / "LICENSE"))
+      << "not exactly one of Debian's copyright and LICENSE";
   const fs::path licence = docs / "faces-licence.txt";
   ASSERT_TRUE(fs::is_regular_file(licence));
   std::ifstream in(licence);
