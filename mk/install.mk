@@ -8,14 +8,22 @@ DIST := $(BUILD)/kavix-$(VERSION).tar.gz
 
 .PHONY: deb dist test-install
 
-deb: dist deps
+# Only what debian/control's Build-Depends names is installed first, not the tests' set.
+deb: dist
+	./packaging/build_deps.sh .
 	./packaging/build_deb.sh $(DIST) $(DEB_BUILD) $(JOBS)
 
-# The tracked files as they are in the tree (a modified one as modified), nothing else.
+# In a clone, the tracked files as they are in the tree (a modified one as modified),
+# nothing else; in an unpacked release tarball, which has no git of its own, its files
+# again, less the build folders made in it since.
 dist:
 	mkdir -p $(dir $(DIST))
-	tree=$$(git stash create) && git archive --format=tar.gz --prefix=kavix-$(VERSION)/ \
-	  -o $(DIST) $${tree:-HEAD}
+	if [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$$(pwd -P)" ]; then \
+	  tree=$$(git stash create) && git archive --format=tar.gz --prefix=kavix-$(VERSION)/ \
+	    -o $(DIST) $${tree:-HEAD}; \
+	else \
+	  ./packaging/dist_tree.sh kavix-$(VERSION) $(DIST); \
+	fi
 
 test-install: build
 	./packaging/test_install.sh $(BUILD) $(INSTALL_CHECK) $(JOBS)
