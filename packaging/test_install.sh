@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Checks the game as a packager and a player meet it, from a clean clone of the tree:
 # `make dist` packs exactly the tracked files; the source package builds from that
-# tarball with dpkg-buildpackage, asking only for the game's libraries, and a second
-# build in another folder gives byte-identical packages; an SDL older than the game needs
-# is refused at configure; the packaged tree's launcher, started from another folder,
-# shows the title and plays its installed start-up sound; the menu entry and the metainfo
-# validate; lintian finds no error and no warning; installed with dpkg (root only) the
-# game starts and shows its title, and purged it leaves none of its files.
+# tarball with dpkg-buildpackage, asking only for the game's libraries, and `make deb`
+# run from the unpacked tarball (no git there) in a folder whose path holds a space, with
+# another time zone, locale and umask, gives byte-identical packages; an SDL older than
+# the game needs is refused at configure; the packaged tree's launcher, started from
+# another folder, shows the title and plays its installed start-up sound, and its menu
+# entry's Exec starts it; the tarball without debian/ configures, builds and installs
+# under another prefix, with LICENSE and no changelog, and its menu entry starts the game
+# on a PATH without the games folder; the menu entry and the metainfo validate; lintian
+# finds no error and no warning; installed with dpkg (root only) the game starts and
+# shows its title, autopkgtest's smoke test passes, and purged it leaves none of its files.
 # Usage: test_install.sh BUILD_DIR OUT_DIR [JOBS]
 #   BUILD_DIR: a full build (it holds install_tests)
 set -euo pipefail
@@ -54,11 +58,15 @@ if grep -E '^(GTest_DIR|PNG_LIBRARY[A-Z_]*|JPEG_LIBRARY[A-Z_]*|X11_Xtst_LIB|X11_
   exit 1
 fi
 
-step "built again in another folder, time zone, locale and umask: the same packages, byte for byte"
-(umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
-   "$repo/packaging/build_deb.sh" "$tarball" "$out/again/in-a-folder-of-another-name" "$jobs")
+step "make deb from the unpacked tarball, in a path with a space, another time zone, locale and umask: the same packages, byte for byte"
+again="$out/b b/kavix-again"
+mkdir -p "$again"
+tar -xzf "$tarball" -C "$again" --strip-components=1
+(umask 0002 && cd "$again" && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 make -s deb JOBS="$jobs")
+# Its own tarball, made without git, holds the same files.
+diff <(tar -tzf "$tarball" | grep -v '/$' | sort) <(tar -tzf "$again/build/kavix-$version.tar.gz" | sort)
 for first in "$out"/deb/*.deb; do
-  second=$out/again/in-a-folder-of-another-name/$(basename "$first")
+  second=$again/build-deb/$(basename "$first")
   if ! cmp "$first" "$second"; then
     diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
     echo "$(basename "$first") differs between two builds of the same source" >&2
@@ -77,18 +85,29 @@ if PKG_CONFIG_PATH="$out/old-sdl" cmake -S "$src" -B "$out/old-sdl/build" -DBUIL
 fi
 grep -x '  SDL 2.24.0 found; Kavix needs 2.26 or newer (Debian: libsdl2-dev)' "$out/old-sdl/configure.log"
 
-step "the packaged tree: the launcher from another folder"
+step "the packaged tree: the launcher from another folder, and the menu entry's Exec"
 staged=$src/debian/kavix
 [ "$("$staged/usr/games/kavix" --version | head -n 1)" = "kavix $version" ]
-KAVIX_INSTALLED_PREFIX="$staged/usr" "$build/install_tests"
+KAVIX_INSTALLED_PREFIX="$staged/usr" KAVIX_INSTALLED_DESTDIR="$staged" "$build/install_tests"
 
-step "share/doc: debhelper's licence and changelog, or the build's own outside a package"
+step "share/doc: debhelper's licence and changelog in the package"
 head -n 1 "$staged/usr/share/doc/kavix/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
 zcat "$staged/usr/share/doc/kavix/changelog.gz" | head -n 1 | grep -q "^kavix ($version) "
-cmake -DKAVIX_INSTALL_DOCS=ON "$src"/obj-* >/dev/null
-DESTDIR="$out/root" cmake --install "$src"/obj-* >/dev/null
-cmp "$repo/LICENSE" "$out/root/usr/share/doc/kavix/copyright"
-zcat "$out/root/usr/share/doc/kavix/changelog.gz" | cmp - "$repo/debian/changelog"
+
+step "another system: the tarball without debian/, installed under its own prefix with the default options"
+other=$out/other
+mkdir -p "$other"
+tar -xzf "$tarball" -C "$other" --strip-components=1 --exclude="kavix-$version/debian"
+[ ! -e "$other/debian" ]
+cmake -S "$other" -B "$other/build" -DBUILD_TESTING=OFF -DKAVIX_BUILD_BENCH=OFF -DKAVIX_BUILD_TOOLS=OFF \
+  -DCMAKE_INSTALL_PREFIX="$out/opt/kavix" >"$other/configure.log"
+cmake --build "$other/build" -j "$jobs" >"$other/build.log"
+cmake --install "$other/build" >/dev/null
+cmp "$repo/LICENSE" "$out/opt/kavix/share/doc/kavix/LICENSE"
+[ ! -e "$out/opt/kavix/share/doc/kavix/changelog.gz" ]
+grep -q '<release version="'"$version"'" date="'"$(cut -c1-10 "$repo/packaging/release.txt")"'"' \
+  "$out"/opt/kavix/share/metainfo/*.metainfo.xml
+KAVIX_INSTALLED_PREFIX="$out/opt/kavix" "$build/install_tests"
 
 step "menu entry and metainfo"
 desktop-file-validate "$staged"/usr/share/applications/*.desktop
@@ -111,6 +130,9 @@ trap 'dpkg_waiting --purge kavix >/dev/null 2>&1 || true' EXIT
 dpkg_waiting -i "$deb"
 [ "$(/usr/games/kavix --version | head -n 1)" = "kavix $version" ]
 KAVIX_INSTALLED_PREFIX=/usr "$build/install_tests"
+
+step "autopkgtest: the package's own smoke test (debian/tests) on this machine"
+autopkgtest --output-dir "$out/autopkgtest" "$deb" "$out/deb/kavix_$version.dsc" -- null
 dpkg_waiting --purge kavix
 trap - EXIT
 
