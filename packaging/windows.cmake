@@ -1,6 +1,7 @@
 # The Windows game as players get it: one folder with kavix.exe and its Sound folder,
-# zipped by CPack (make windows-zip), with the game's licence, the notices of what is
-# linked into it, and a readme. Nothing else is needed beside the executable.
+# with the game's licence, the notices of what is linked into it, and a readme; zipped
+# (make windows-zip), and installed by an NSIS setup program (make windows-installer),
+# both dated by the release. Nothing else is needed beside the executable.
 install(TARGETS kavix RUNTIME DESTINATION .)
 file(GLOB KAVIX_WINDOWS_SOUNDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sound/*.wav)
 list(FILTER KAVIX_WINDOWS_SOUNDS EXCLUDE REGEX "/default\\.wav$")  # compiled in
@@ -36,11 +37,29 @@ kavix_read_credits()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in ${KAVIX_WINDOWS_TEXT}/readme.in @ONLY)
 kavix_windows_text(${KAVIX_WINDOWS_TEXT}/readme.in readme.txt)
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME Kavix)
-set(CPACK_PACKAGE_VENDOR "Telvarn Games")
-set(CPACK_PACKAGE_FILE_NAME kavix-${PROJECT_VERSION}-windows-x64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)  # unpacks into a folder of its own
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-include(CPack)
+# The packages, made by packaging/windows_package.cmake into package/: the zip alone
+# (kavix_windows_zip), or the zip and the setup program (kavix_windows_installer). The
+# uninstaller knows the game is running by its application window's class.
+include(${PROJECT_SOURCE_DIR}/cmake/release.cmake)
+set(window_header ${PROJECT_SOURCE_DIR}/platform/win32/application_window.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${window_header})
+file(READ ${window_header} window_text)
+if(NOT window_text MATCHES "kApplicationWindowClass\\[\\] = L\"([A-Za-z0-9]+)\"")
+  message(FATAL_ERROR "${window_header} names no kApplicationWindowClass")
+endif()
+set(KAVIX_WINDOWS_PACKAGE_BASE kavix-${PROJECT_VERSION}-windows-x64)
+find_program(KAVIX_MAKENSIS makensis)
+# The script's arguments but OUT and KINDS, for the targets and the zip's check alike.
+set(KAVIX_WINDOWS_PACKAGE_ARGS -DBINARY_DIR=${CMAKE_BINARY_DIR} -DFOLDER=${KAVIX_WINDOWS_PACKAGE_BASE}
+  -DEPOCH=${KAVIX_RELEASE_EPOCH} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DMAKENSIS=${KAVIX_MAKENSIS}
+  -DVERSION=${PROJECT_VERSION} "-DTITLE=${KAVIX_APPLICATION_TITLE}" "-DPUBLISHER=Telvarn Games"
+  "-DCOPYRIGHT=${KAVIX_CREDIT_LINE}" -DWINDOW_CLASS=${CMAKE_MATCH_1})
+set(KAVIX_WINDOWS_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows_package.cmake)
+add_custom_target(kavix_windows_zip
+  COMMAND ${CMAKE_COMMAND} ${KAVIX_WINDOWS_PACKAGE_ARGS} -DOUT=${CMAKE_BINARY_DIR}/package -DKINDS=zip
+          -P ${KAVIX_WINDOWS_PACKAGE_SCRIPT}
+  DEPENDS kavix VERBATIM)
+add_custom_target(kavix_windows_installer
+  COMMAND ${CMAKE_COMMAND} ${KAVIX_WINDOWS_PACKAGE_ARGS} -DOUT=${CMAKE_BINARY_DIR}/package -DKINDS=zip,installer
+          -P ${KAVIX_WINDOWS_PACKAGE_SCRIPT}
+  DEPENDS kavix VERBATIM)

@@ -64,9 +64,14 @@ add_test(NAME kavix_needs_no_dll_beside_it
           -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_imports.cmake)
 set_tests_properties(kavix_needs_no_dll_beside_it PROPERTIES LABELS windows)
 
-# The zip as a player gets it.
+# The zip as a player gets it, made as make windows-zip makes it.
+add_test(NAME windows_zip_is_made
+  COMMAND ${CMAKE_COMMAND} ${KAVIX_WINDOWS_PACKAGE_ARGS} -DOUT=${CMAKE_BINARY_DIR}/zip_check -DKINDS=zip
+          -P ${KAVIX_WINDOWS_PACKAGE_SCRIPT})
+set_tests_properties(windows_zip_is_made PROPERTIES LABELS windows FIXTURES_SETUP windows_zip)
 add_test(NAME windows_zip_holds_the_game_its_sounds_licence_notices_and_readme
-  COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR} -DSCRATCH=${CMAKE_BINARY_DIR}/zip_check
-          -DFOLDER=kavix-${PROJECT_VERSION}-windows-x64 -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_zip.cmake)
-set_tests_properties(windows_zip_holds_the_game_its_sounds_licence_notices_and_readme PROPERTIES LABELS windows)
+  COMMAND ${CMAKE_COMMAND} -DZIP=${CMAKE_BINARY_DIR}/zip_check/${KAVIX_WINDOWS_PACKAGE_BASE}.zip
+          -DSCRATCH=${CMAKE_BINARY_DIR}/zip_check/unpacked -DFOLDER=${KAVIX_WINDOWS_PACKAGE_BASE}
+          -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -P ${CMAKE_CURRENT_SOURCE_DIR}/windows_zip.cmake)
+set_tests_properties(windows_zip_holds_the_game_its_sounds_licence_notices_and_readme PROPERTIES
+  LABELS windows FIXTURES_REQUIRED windows_zip)

@@ -1,22 +1,14 @@
-# Checks the zip a Windows player unpacks: packs it with CPack into SCRATCH from the
-# build in BINARY_DIR, then holds its names against the expected folder exactly, and its
-# text files to UTF-8 with Windows' line ends; the readme says what the game is, how to
-# play, and about the Sound folder, im.res and KAVIX_SCALE; the licence is the game's.
-# Run as cmake -P with BINARY_DIR, SCRATCH, FOLDER (the zip's one top folder) and LICENSE.
+# Checks the zip a Windows player unpacks (ZIP, made by packaging/windows_package.cmake):
+# holds its names against the expected folder exactly, and its text files to UTF-8 with
+# Windows' line ends; the readme says what the game is, how to play, and about the Sound
+# folder, im.res and KAVIX_SCALE, and names every licence file the zip carries; the
+# licence is the game's.
+# Run as cmake -P with ZIP, SCRATCH (a folder to unpack into), FOLDER (the zip's one top
+# folder) and LICENSE.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
-execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G ZIP -B ${SCRATCH} --config ${BINARY_DIR}/CPackConfig.cmake
-  WORKING_DIRECTORY ${BINARY_DIR} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(failed)
-  message(FATAL_ERROR "cpack failed:\n${out}")
-endif()
-file(GLOB zips ${SCRATCH}/*.zip)
-list(LENGTH zips count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack made ${count} zips: ${zips}")
-endif()
-
+set(zips ${ZIP})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zips} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" names "${listing}")
@@ -29,9 +21,8 @@ if(NOT names STREQUAL expected)
   message(FATAL_ERROR "the zip holds\n  ${names}\nwhere it should hold\n  ${expected}")
 endif()
 
-file(MAKE_DIRECTORY ${SCRATCH}/unpacked)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} WORKING_DIRECTORY ${SCRATCH}/unpacked)
-set(folder ${SCRATCH}/unpacked/${FOLDER})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} WORKING_DIRECTORY ${SCRATCH})
+set(folder ${SCRATCH}/${FOLDER})
 foreach(text LICENSE.txt NOTICES.txt faces-licence.txt readme.txt)
   file(READ ${folder}/${text} hex HEX)
   # Every line ends in CR LF: no LF without its CR, no CR without its LF.
