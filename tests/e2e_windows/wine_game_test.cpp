@@ -26,27 +26,12 @@
 #include "harness/wait.h"
 #include "harness/x_client.h"
 #include "harness/xvfb.h"
+#include "tests/e2e_windows/wine.h"
 
 namespace e2e {
 namespace {
 
 namespace pf = playfield;
-
-// The Windows build's folder, with kavix.exe and Sound\ in it; the make step names it.
-std::filesystem::path WindowsBuild() {
-  const char* folder = std::getenv("KAVIX_WINDOWS_BUILD");
-  return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path();
-}
-
-// Ends the prefix's wine server and waits until it is gone: a server left from an earlier
-// test keeps its desktop on that test's X server, which is gone, and would serve the game.
-void EndWineServer() {
-  for (const char* flag : {"-k", "-w"}) {
-    SpawnOptions options;
-    options.argv = {"wineserver", flag};
-    WaitForExit(Spawn(options), seconds(30));
-  }
-}
 
 // Our hand as the X server shows the cursor wine makes of it, each pixel a square of
 // the factor: black, white, or clear.
