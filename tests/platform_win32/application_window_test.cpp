@@ -54,6 +54,23 @@ bool DeliverUntil(State state) {
       e2e::seconds(2), e2e::milliseconds(5));
 }
 
+// Delivers messages until none has come for 300 ms, or 3 s have passed: the window
+// manager answers a minimise in its own time, and a restore that reaches it first is
+// undone when the minimise does, so the desktop settles before the next step.
+void DeliverUntilQuiet() {
+  const auto deadline = e2e::Clock::now() + e2e::seconds(3);
+  auto quiet_since = e2e::Clock::now();
+  while (e2e::Clock::now() < deadline && e2e::Clock::now() - quiet_since < e2e::milliseconds(300)) {
+    MSG message{};
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      DeliverPending();
+      quiet_since = e2e::Clock::now();
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+  }
+}
+
 class ApplicationWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,6 +126,7 @@ TEST_F(ApplicationWindowTest, MinimisingTheGameMinimisesTheProgramAndRestoringIt
   GetWindowRect(Game(), &before);
   SendMessageW(Game(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   DeliverUntil([this] { return IsIconic(App()) && !IsWindowVisible(Game()); });
+  DeliverUntilQuiet();
   EXPECT_TRUE(IsIconic(App()));
   EXPECT_FALSE(IsWindowVisible(Game()));
 
@@ -118,6 +136,8 @@ TEST_F(ApplicationWindowTest, MinimisingTheGameMinimisesTheProgramAndRestoringIt
     GetWindowRect(Game(), &after);
     return !IsIconic(App()) && IsWindowVisible(Game()) && !IsIconic(Game()) && EqualRect(&before, &after);
   });
+  DeliverUntilQuiet();  // and it stays so
+  GetWindowRect(Game(), &after);
   EXPECT_FALSE(IsIconic(App()));
   ASSERT_TRUE(IsWindowVisible(Game()));
   EXPECT_FALSE(IsIconic(Game()));
