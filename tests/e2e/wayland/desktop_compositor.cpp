@@ -157,6 +157,10 @@ Rect DesktopCompositor::Find(const Image& picture) {
 void DesktopCompositor::MoveTo(int x, int y) { x_->MoveToScreen(x, y); }
 
 void DesktopCompositor::Click(int x, int y) {
+  // A move even where the pointer already is: a compositor gives the pointer to the
+  // surface under it on motion, and the surface under it may have changed since.
+  x_->MoveToScreen(x + 1, y);
+  std::this_thread::sleep_for(milliseconds(20));
   x_->MoveToScreen(x, y);
   std::this_thread::sleep_for(milliseconds(50));
   x_->Press();
