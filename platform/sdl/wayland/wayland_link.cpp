@@ -60,6 +60,8 @@ void WaylandLink::Global(void* data, wl_registry* registry, unsigned name, const
     link->compositor_ = static_cast<wl_compositor*>(bind(&wl_compositor_interface, 4));
   } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && link->shm_ == nullptr) {
     link->shm_ = static_cast<wl_shm*>(bind(&wl_shm_interface, 1));
+  } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 && link->subcompositor_ == nullptr) {
+    link->subcompositor_ = static_cast<wl_subcompositor*>(bind(&wl_subcompositor_interface, 1));
   } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 && link->shell_ == nullptr) {
     link->shell_ = static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, 3));
     xdg_wm_base_add_listener(link->shell_, &kShellListener, link);
@@ -114,6 +116,7 @@ std::unique_ptr<WaylandLink> WaylandLink::ForWindow(SDL_Window* window, std::str
   to_default(link->registry_);
   to_default(link->compositor_);
   to_default(link->shm_);
+  to_default(link->subcompositor_);
   to_default(link->shell_);
   for (const auto& output : link->outputs_) to_default(output->proxy);
   wl_event_queue_destroy(starting);
@@ -136,6 +139,7 @@ WaylandLink::~WaylandLink() {
   }
   if (shell_ != nullptr) xdg_wm_base_destroy(shell_);
   if (shm_ != nullptr) wl_shm_destroy(shm_);
+  if (subcompositor_ != nullptr) wl_subcompositor_destroy(subcompositor_);
   if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
   if (registry_ != nullptr) wl_registry_destroy(registry_);
   // Our requests to let go reach the compositor before SDL closes the connection.

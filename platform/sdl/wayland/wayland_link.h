@@ -13,6 +13,7 @@ struct wl_display;
 struct wl_surface;
 struct wl_compositor;
 struct wl_shm;
+struct wl_subcompositor;
 struct wl_output;
 struct wl_registry;
 struct xdg_wm_base;
@@ -37,6 +38,8 @@ class WaylandLink {
   xdg_surface* WindowShell() const;
   wl_compositor* Compositor() const { return compositor_; }
   wl_shm* Shm() const { return shm_; }
+  // Where the compositor offers subsurfaces; nullptr where not.
+  wl_subcompositor* Subcompositor() const { return subcompositor_; }
   xdg_wm_base* Shell() const { return shell_; }
 
   // The whole scale the compositor asks for on the output SDL counts as display_index
@@ -70,6 +73,7 @@ class WaylandLink {
   wl_registry* registry_ = nullptr;
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
+  wl_subcompositor* subcompositor_ = nullptr;
   xdg_wm_base* shell_ = nullptr;
   std::vector<std::unique_ptr<Output>> outputs_;  // in the order announced
   bool scale_news_ = false;

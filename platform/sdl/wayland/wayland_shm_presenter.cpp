@@ -13,6 +13,7 @@
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/wayland/wayland_buffer.h"
 #include "platform/sdl/wayland/wayland_link.h"
+#include "platform/sdl/wayland/wayland_playfield.h"
 
 namespace platform {
 namespace {
@@ -46,9 +47,9 @@ class WaylandShmPresenter : public Presenter {
     if (parts_.empty()) return true;
     Held* held = FreeBuffer(framebuffer);
     if (held == nullptr) return false;
+    wl_surface* surface = FrameSurface(held->buffer->Width(), held->buffer->Height());
     for (const tk::Rect& r : held->stale) CopyScaledToSurface(framebuffer, r, target_.scale, held->buffer->Surface(), row_);
     held->stale.clear();
-    wl_surface* surface = link_.WindowSurface();
     for (const tk::Rect& r : parts_) {
       const tk::Rect shown = CopyScaledToSurface(framebuffer, r, target_.scale, held->buffer->Surface(), row_);
       wl_surface_damage_buffer(surface, shown.left, shown.top, shown.width, shown.height);
@@ -106,6 +107,18 @@ class WaylandShmPresenter : public Presenter {
     return Oldest(&held_.front());
   }
 
+  // Our playfield surface, made over the window once it shows (and anew for a new size);
+  // SDL's window surface itself where the compositor offers none.
+  wl_surface* FrameSurface(int width, int height) {
+    if (playfield_ != nullptr && !playfield_->Fits(width, height)) playfield_.reset();
+    if (playfield_ == nullptr && !playfield_refused_) {
+      std::string why;
+      playfield_ = WaylandPlayfield::Make(link_, width, height, buffer_scale_, &why);
+      playfield_refused_ = playfield_ == nullptr;
+    }
+    return playfield_ != nullptr ? playfield_->Surface() : link_.WindowSurface();
+  }
+
   int WholeUnits(int pixels) const { return (pixels + buffer_scale_ - 1) / buffer_scale_ * buffer_scale_; }
 
   // The buffer goes to the back: the front is then always the one shown longest ago.
@@ -119,6 +132,8 @@ class WaylandShmPresenter : public Presenter {
   WaylandLink& link_;
   int buffer_scale_ = 1;
   std::vector<Held> held_;
+  std::unique_ptr<WaylandPlayfield> playfield_;
+  bool playfield_refused_ = false;
   std::vector<tk::Rect> parts_;
   std::vector<std::uint32_t> row_;  // scratch for the blown-up copy
 };
