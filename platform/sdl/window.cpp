@@ -134,9 +134,12 @@ bool Window::FollowOutputScale(tk::Form& form) {
 
 Window::~Window() {
   if (lent_to_ != nullptr) lent_to_->ReturnFramebuffer();  // before the memory goes
-  presenter_.reset();  // a renderer must go before its window
-  driver_.reset();     // and the driver's own line to the display before SDL's connection
+  presenter_.reset();  // a renderer, and our own surface over the window, go before it
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  // The driver's own line to the display after the window, and before SDL's connection:
+  // until SDL's window has gone the compositor may still name our objects (our outputs,
+  // in the window surface's enter and leave) in events SDL reads while it goes.
+  driver_.reset();
 }
 
 void Window::Show() {

@@ -40,6 +40,13 @@ void OutputDone(void* data, wl_output*) {
 }
 void OutputText(void*, wl_output*, const char*) {}
 
+// Released, the compositor forgets our output: no later event names it. A compositor
+// offering version 2 alone can only be left to name a proxy we no longer have.
+void LetGo(wl_output* output) {
+  if (wl_output_get_version(output) >= WL_OUTPUT_RELEASE_SINCE_VERSION) wl_output_release(output);
+  else wl_output_destroy(output);
+}
+
 const wl_output_listener kOutputListener = {OutputGeometry, OutputMode, OutputDone, OutputScaleTold, OutputText,
                                             OutputText};
 
@@ -68,11 +75,12 @@ void WaylandLink::Global(void* data, wl_registry* registry, unsigned name, const
   } else if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
     link->compositor_decorates_ = true;
   } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) {
-    // 2: the output tells its scale
+    // 2: the output tells its scale; 3: it can be released, so that the compositor stops
+    // naming it (4 adds its name, which we hear and ignore).
     auto output = std::make_unique<Output>();
     output->news = &link->scale_news_;
     output->name = name;
-    output->proxy = static_cast<wl_output*>(bind(&wl_output_interface, 2));
+    output->proxy = static_cast<wl_output*>(bind(&wl_output_interface, 4));
     wl_output_add_listener(output->proxy, &kOutputListener, output.get());
     link->outputs_.push_back(std::move(output));
   }
@@ -83,7 +91,7 @@ void WaylandLink::GlobalGone(void* data, wl_registry*, unsigned name) {
   auto& outputs = link->outputs_;
   const auto gone = std::find_if(outputs.begin(), outputs.end(), [&](const auto& o) { return o->name == name; });
   if (gone == outputs.end()) return;
-  wl_output_destroy((*gone)->proxy);
+  LetGo((*gone)->proxy);
   outputs.erase(gone);
   link->scale_news_ = true;  // the window may stand on another output now
 }
@@ -133,10 +141,7 @@ std::unique_ptr<WaylandLink> WaylandLink::ForWindow(SDL_Window* window, std::str
 }
 
 WaylandLink::~WaylandLink() {
-  for (const auto& output : outputs_) {
-    if (wl_output_get_version(output->proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION) wl_output_release(output->proxy);
-    else wl_output_destroy(output->proxy);
-  }
+  for (const auto& output : outputs_) LetGo(output->proxy);
   if (shell_ != nullptr) xdg_wm_base_destroy(shell_);
   if (shm_ != nullptr) wl_shm_destroy(shm_);
   if (subcompositor_ != nullptr) wl_subcompositor_destroy(subcompositor_);
