@@ -21,7 +21,7 @@ struct DriverRow {
 // Left to itself SDL would fall back to its offscreen driver and run with no window.
 const DriverRow kDrivers[] = {
     {{"DISPLAY", "x11"}, SDL_SYSWM_X11, HintX11, MakeX11Driver},
-    {{"WAYLAND_DISPLAY", "wayland"}, SDL_SYSWM_WAYLAND, nullptr, MakeWaylandDriver},
+    {{"WAYLAND_DISPLAY", "wayland"}, SDL_SYSWM_WAYLAND, HintWayland, MakeWaylandDriver},
 };
 
 }  // namespace

@@ -2,10 +2,11 @@
 // another working directory. It must show its title screen and find its start-up sound
 // beside its real executable, never in the working directory and never falling back to
 // the built-in sound; and the menu entry must name what is installed and the window it
-// opens, and start it by its Exec on a PATH without the games folder.
-// KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a DESTDIR's usr/, or /usr once
-// the package is installed); KAVIX_INSTALLED_DESTDIR the DESTDIR, if any, which the
-// entry's paths lie under until the tree is installed in its place.
+// opens, by its X11 class and by its app_id on Wayland, and start it by its Exec on a PATH
+// without the games folder. KAVIX_INSTALLED_PREFIX names the installed tree's prefix (a
+// DESTDIR's usr/, or /usr once the package is installed); KAVIX_INSTALLED_DESTDIR the
+// DESTDIR, if any, which the entry's paths lie under until the tree is installed in its
+// place.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -17,11 +18,15 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/credits.h"
 #include "harness/disk_audio.h"
 #include "harness/game_fixture.h"
+#include "harness/process.h"
+#include "harness/temp_dir.h"
 #include "harness/wait.h"
+#include "wayland/sway.h"
 
 namespace e2e {
 namespace {
@@ -89,7 +94,10 @@ std::string ExecProgram(const std::string& exec) {
   return program;
 }
 
-// The [Desktop Entry] keys of the installed menu entry that starts kavix.
+// The [Desktop Entry] keys of the installed menu entry that starts kavix, and under
+// kEntryId the entry's desktop file ID (its file name without .desktop), which Wayland's
+// shells match a window's app_id against.
+constexpr const char* kEntryId = " id";
 std::map<std::string, std::string> MenuEntry(const fs::path& applications) {
   for (const auto& file : fs::directory_iterator(applications)) {
     std::map<std::string, std::string> keys;
@@ -98,6 +106,7 @@ std::map<std::string, std::string> MenuEntry(const fs::path& applications) {
       const std::size_t equals = line.find('=');
       if (equals != std::string::npos) keys.emplace(line.substr(0, equals), line.substr(equals + 1));
     }
+    keys[kEntryId] = file.path().stem().string();
     if (fs::path(ExecProgram(keys["Exec"])).filename() == "kavix") return keys;
   }
   return {};
@@ -142,6 +151,20 @@ TEST_F(InstalledGame, MenuEntryNamesTheInstalledProgramIconAndWindow) {
   XFree(hint.res_name);
   XFree(hint.res_class);
   EXPECT_EQ(entry["StartupWMClass"], window_class);
+
+  // On Wayland, by the window's app_id: the entry's ID.
+  PrivateSway sway(1280, 1024);
+  SpawnOptions options;
+  options.argv = {Launcher().string()};
+  options.env = sway.ClientEnv();
+  options.env["SDL_AUDIODRIVER"] = "dummy";
+  options.unset = {"DISPLAY", "SDL_VIDEODRIVER", "SDL_VIDEO_WAYLAND_WMCLASS", "SDL_VIDEO_X11_WMCLASS"};
+  options.output_file = (temp_ / "wayland.log").string();
+  ChildProcess on_wayland(options);
+  std::vector<std::string> app_ids;
+  EXPECT_TRUE(WaitUntil([&] { return !(app_ids = sway.AppIds()).empty(); }, seconds(20)))
+      << "no window showed on Wayland: " << ReadFile(temp_ / "wayland.log");
+  EXPECT_EQ(app_ids, std::vector<std::string>{entry[kEntryId]});
 }
 
 // The displays' face compiled into the game is ParaType's: its licence is installed with

@@ -7,13 +7,15 @@
 //  - tooltip: an xdg_popup of our own, outside the game's window (wayland_tooltip);
 //  - scale source: the output's scale, which SDL has given the window's buffer, and the
 //    news when an output changes it (which SDL does not follow);
-//  - description to the shell: none beyond SDL's yet (the place for the app_id);
+//  - description to the shell: the app_id, the menu entry's ID, which SDL sets from the
+//    hint given before it starts (HintWayland);
 //  - lost display: told once the compositor has gone away or ended the connection.
 // Where the line cannot start, only the scale source is its own.
 #include "platform/sdl/wayland/wayland_driver.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/sdl/wayland/wayland_link.h"
@@ -33,9 +35,6 @@ class WaylandDriver : public DisplayDriver {
 
   // The compositor's output scale, which SDL has given the window's buffer.
   int DesktopFactor(int pixels_per_unit) const override { return pixels_per_unit; }
-  void Describe(const std::string&, const std::string&, const tk::IconArt&) override {
-    // SDL names the window to the shell itself (its title); the app_id goes here.
-  }
   const char* PresenterName() const override { return "Wayland shared memory"; }
   std::unique_ptr<Presenter> MakePresenter(const PresenterTarget& target, std::string* why) override {
     if (link_ == nullptr) {
@@ -68,6 +67,11 @@ class WaylandDriver : public DisplayDriver {
 };
 
 }  // namespace
+
+void HintWayland() {
+  // A user's own setting wins, as with the X11 class.
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", KAVIX_APP_ID, 0);
+}
 
 std::unique_ptr<DisplayDriver> MakeWaylandDriver(SDL_Window* window, const SDL_SysWMinfo&) {
   return std::make_unique<WaylandDriver>(window);

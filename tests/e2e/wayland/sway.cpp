@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -99,22 +100,34 @@ Image PrivateSway::Shot(const Rect& r) {
   return ReadPpm(bytes);
 }
 
-bool PrivateSway::SetScale(int scale) {
+std::optional<std::string> PrivateSway::Ask(const std::vector<std::string>& message) {
   const std::string ipc = FindSocket(runtime_.Path(), [](const std::string& name) {
     return name.rfind("sway-ipc.", 0) == 0;
   });
-  if (ipc.empty()) return false;
-  SpawnOptions options;
-  options.argv = {"swaymsg", "-s", (runtime_ / ipc).string(), "output * scale " + std::to_string(scale)};
-  int status = 0;
-  const pid_t pid = Spawn(options);
-  if (!WaitForExit(pid, seconds(10), &status)) {
-    EndProcess(pid);
-    return false;
-  }
-  if (status != 0) return false;
+  if (ipc.empty()) return std::nullopt;
+  std::vector<std::string> argv = {"swaymsg", "-s", (runtime_ / ipc).string()};
+  argv.insert(argv.end(), message.begin(), message.end());
+  const Finished done = RunToEnd(argv, {}, 10000);
+  if (done.exit_status != 0) return std::nullopt;
+  return done.out;
+}
+
+bool PrivateSway::SetScale(int scale) {
+  if (!Ask({"output * scale " + std::to_string(scale)})) return false;
   scale_ = scale;
   return true;
+}
+
+std::vector<std::string> PrivateSway::AppIds() {
+  const std::optional<std::string> tree = Ask({"-t", "get_tree"});
+  std::vector<std::string> ids;
+  if (!tree) return ids;
+  // swaymsg prints the tree as JSON; a window of X11 has a null app_id.
+  static const std::regex app_id("\"app_id\"\\s*:\\s*\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(tree->begin(), tree->end(), app_id); it != std::sregex_iterator(); ++it) {
+    ids.push_back((*it)[1]);
+  }
+  return ids;
 }
 
 void PrivateSway::Kill() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "harness/image.h"
 #include "harness/process.h"
@@ -30,10 +32,16 @@ class PrivateSway {
   // Gives every output a new scale while clients run (through sway's own IPC); false if
   // sway refused.
   bool SetScale(int scale);
+  // The app_id of every window sway shows (its IPC's tree), in its order; empty if sway
+  // does not answer.
+  std::vector<std::string> AppIds();
   // Ends the compositor at once, without a word to its clients.
   void Kill();
 
  private:
+  // What sway answers a message through swaymsg; nothing if it refused or is not there.
+  std::optional<std::string> Ask(const std::vector<std::string>& message);
+
   TempDir runtime_;
   std::string socket_;
   int width_, height_, scale_;
