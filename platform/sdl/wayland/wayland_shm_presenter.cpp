@@ -1,4 +1,5 @@
-// Our buffers on SDL's window surface. Each frame goes into a buffer the compositor has
+// Our buffers on our playfield surface over SDL's window (on SDL's window surface itself
+// where the compositor offers no subsurfaces). Each frame goes into a buffer the compositor has
 // let go of: the frame's rectangles, blown up, and whatever earlier frames changed while
 // that buffer was away. It is attached with the output's scale and damaged in its own
 // pixels, rectangle by rectangle. Two buffers serve nearly always; a third is made for
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/wayland/stale_rects.h"
 #include "platform/sdl/wayland/wayland_buffer.h"
 #include "platform/sdl/wayland/wayland_link.h"
 #include "platform/sdl/wayland/wayland_playfield.h"
@@ -19,15 +21,13 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostBuffers = 3;
-// A buffer behind by more rectangles than this is brought up to date as one.
-constexpr std::size_t kMostStaleRects = 16;
 // The longest a frame waits for the compositor to let a buffer go; one not answering by
 // then is drawn over anyway.
 constexpr int kLongestWaitMs = 100;
 
 struct Held {
   std::unique_ptr<ShmBuffer> buffer;
-  std::vector<tk::Rect> stale;  // framebuffer rectangles changed since it was last written
+  StaleRects stale;  // what it lacks of the framebuffer
 };
 
 class WaylandShmPresenter : public Presenter {
@@ -48,14 +48,13 @@ class WaylandShmPresenter : public Presenter {
     Held* held = FreeBuffer(framebuffer);
     if (held == nullptr) return false;
     wl_surface* surface = FrameSurface(held->buffer->Width(), held->buffer->Height());
-    for (const tk::Rect& r : held->stale) CopyScaledToSurface(framebuffer, r, target_.scale, held->buffer->Surface(), row_);
-    held->stale.clear();
+    std::vector<StaleRects*> all;
+    for (Held& h : held_) all.push_back(&h.stale);
+    const std::vector<tk::Rect> lacked = WriteFrame(all, static_cast<std::size_t>(held - held_.data()), parts_);
+    for (const tk::Rect& r : lacked) CopyScaledToSurface(framebuffer, r, target_.scale, held->buffer->Surface(), row_);
     for (const tk::Rect& r : parts_) {
       const tk::Rect shown = CopyScaledToSurface(framebuffer, r, target_.scale, held->buffer->Surface(), row_);
       wl_surface_damage_buffer(surface, shown.left, shown.top, shown.width, shown.height);
-    }
-    for (Held& other : held_) {
-      if (&other != held) MarkStale(other, parts_);
     }
     // SDL sets the scale too, when the window moves to another output: ours goes with
     // every buffer.
@@ -69,14 +68,6 @@ class WaylandShmPresenter : public Presenter {
   }
 
  private:
-  static void MarkStale(Held& held, const std::vector<tk::Rect>& parts) {
-    held.stale.insert(held.stale.end(), parts.begin(), parts.end());
-    if (held.stale.size() <= kMostStaleRects) return;
-    tk::Rect all = held.stale.front();
-    for (const tk::Rect& r : held.stale) all = tk::Union(all, r);
-    held.stale.assign(1, all);
-  }
-
   // A buffer the compositor does not hold: one already made, else a new one (stale
   // throughout), else the first to come back within the wait, else the oldest anyway.
   Held* FreeBuffer(tk::ConstPixelView framebuffer) {
@@ -98,7 +89,7 @@ class WaylandShmPresenter : public Presenter {
           error_ = why;
           return nullptr;
         }
-        held_.push_back({std::move(buffer), {{0, 0, framebuffer.width, framebuffer.height}}});
+        held_.push_back({std::move(buffer), StaleRects({0, 0, framebuffer.width, framebuffer.height})});
         return Oldest(&held_.back());
       }
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

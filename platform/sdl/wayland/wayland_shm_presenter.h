@@ -1,5 +1,5 @@
 // Presenting on Wayland through buffers of our own in memory shared with the compositor,
-// attached to SDL's window surface: SDL keeps the window, its frame and its input.
+// shown on a surface of our own over SDL's window: SDL keeps the window, its frame and its input.
 #pragma once
 
 #include "platform/sdl/presenter.h"
