@@ -103,6 +103,10 @@ DesktopCompositor::DesktopCompositor(Compositor compositor, int width, int heigh
   if (!up || !session_.Running()) {
     throw std::runtime_error(std::string(NameOf(compositor)) + " did not come up:\n" + Log());
   }
+  // Its window on the X server: pointer moves made before it shows may never reach it.
+  if (!WaitUntil([&] { return OutputShows(); }, seconds(20), milliseconds(50))) {
+    throw std::runtime_error(std::string(NameOf(compositor)) + "'s output never showed on the X server:\n" + Log());
+  }
   compositor_ = std::stoi(ReadFile(runtime_ / "pid"));
   bus_ = ReadFile(runtime_ / "bus");
   while (!bus_.empty() && bus_.back() == '\n') bus_.pop_back();
@@ -113,6 +117,22 @@ DesktopCompositor::~DesktopCompositor() {
   int status = 0;
   if (!session_.WaitForEnd(seconds(10), &status) && compositor_ > 0) kill(compositor_, SIGKILL);
   session_.End();
+}
+
+bool DesktopCompositor::OutputShows() {
+  Display* display = x_->Raw();
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return false;
+  bool shows = false;
+  for (unsigned i = 0; i < count && !shows; ++i) {
+    XWindowAttributes a;
+    shows = XGetWindowAttributes(display, children[i], &a) != 0 && a.map_state == IsViewable && a.width >= width_ &&
+            a.height >= height_;
+  }
+  if (children != nullptr) XFree(children);
+  return shows;
 }
 
 std::map<std::string, std::string> DesktopCompositor::ClientEnv() const {
@@ -169,7 +189,11 @@ void DesktopCompositor::Click(int x, int y) {
 }
 
 void DesktopCompositor::PointerAway() {
-  // Inside the output: a compositor the pointer has left keeps drawing it where it left.
+  // Out of the compositor's window and back in, so that it hears the pointer enter
+  // whatever it heard before; and inside the output, since a compositor the pointer has
+  // left keeps drawing it where it left.
+  x_->MoveToScreen(width_ + 16, height_ + 16);
+  std::this_thread::sleep_for(milliseconds(20));
   x_->MoveToScreen(width_ - 1, height_ - 1);
 }
 

@@ -51,6 +51,8 @@ class DesktopCompositor {
 
  private:
   bool RunKWinScript(const std::string& script);
+  // Whether the compositor's window, as large as its output, is mapped on the X server.
+  bool OutputShows();
 
   Compositor kind_;
   int width_, height_, scale_;

@@ -1,7 +1,7 @@
 // The game on the Wayland desktops players have, each nested on a private Xvfb: KWin,
 // mutter (at scale 1 and 2) and weston. On each it shows the X11 title pixel for pixel,
-// Start starts, and it ends with status 0 every time, ten times sent SIGTERM and ten times
-// closed by the compositor, one run after the other.
+// Start starts, and it ends with status 0 every time, ten times each sent SIGTERM, sent
+// SIGINT (a terminal's Ctrl+C) and closed by the compositor, one run after the other.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -116,7 +116,15 @@ class OnPlayersDesktop : public ::testing::TestWithParam<Desktop> {
   std::unique_ptr<ChildProcess> game_;
 };
 
-TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermAndOnCloseEveryTime) {
+// The ways a game is ended, taken in turns.
+enum class End { kSigterm, kSigint, kClose };
+constexpr struct {
+  End end;
+  const char* name;
+} kEnds[] = {{End::kSigterm, "SIGTERM"}, {End::kSigint, "SIGINT"}, {End::kClose, "closed"}};
+constexpr int kEndKinds = sizeof kEnds / sizeof kEnds[0];
+
+TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermSigintAndCloseEveryTime) {
   const Desktop& d = GetParam();
   const Image title = d.scale == 1 ? X11Title() : BlowUp(X11Title(), d.scale);
   ASSERT_EQ(title.Width(), pf::kWidth * d.scale);
@@ -125,9 +133,9 @@ TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermAndOnCloseEv
 
   std::ostringstream ends;
   int good = 0;
-  for (int run = 0; run < 2 * kRunsEachWay; ++run) {
-    const bool closed = run % 2 == 1;
-    SCOPED_TRACE(std::string("run ") + std::to_string(run + 1) + (closed ? ", closed" : ", SIGTERM"));
+  for (int run = 0; run < kEndKinds * kRunsEachWay; ++run) {
+    const auto& end = kEnds[run % kEndKinds];
+    SCOPED_TRACE(std::string("run ") + std::to_string(run + 1) + ", " + end.name);
     desktop.PointerAway();
     const std::optional<Rect> shown = StartGame(desktop, title);
     ASSERT_TRUE(shown) << "the title did not show on " << d.name << "; its log:\n" << desktop.Log();
@@ -141,20 +149,22 @@ TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermAndOnCloseEv
     }
     ASSERT_TRUE(StartRound(desktop, area)) << "Start did not start";
     desktop.PointerAway();
-    if (closed) {
-      ASSERT_TRUE(desktop.Close(area)) << "the compositor could not be asked to close the window";
-    } else {
-      kill(game_->Pid(), SIGTERM);
+    switch (end.end) {
+      case End::kSigterm: kill(game_->Pid(), SIGTERM); break;
+      case End::kSigint: kill(game_->Pid(), SIGINT); break;
+      case End::kClose:
+        ASSERT_TRUE(desktop.Close(area)) << "the compositor could not be asked to close the window";
+        break;
     }
     int status = -1;
     const bool ended = game_->WaitForEnd(seconds(10), &status);
-    ends << (closed ? " close:" : " TERM:")
+    ends << " " << end.name << ":"
          << (!ended ? std::string("running") : WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
                                                                 : "signal " + std::to_string(WTERMSIG(status)));
     good += ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     game_.reset();
   }
-  EXPECT_EQ(good, 2 * kRunsEachWay) << "ends on " << d.name << ":" << ends.str();
+  EXPECT_EQ(good, kEndKinds * kRunsEachWay) << "ends on " << d.name << ":" << ends.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnPlayersDesktop,
