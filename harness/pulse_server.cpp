@@ -78,6 +78,10 @@ void PrivatePulse::Start() {
 
 PrivatePulse::~PrivatePulse() { Kill(); }
 
+void PrivatePulse::Hang() {
+  if (server_.Pid() > 0) kill(server_.Pid(), SIGSTOP);
+}
+
 void PrivatePulse::Kill() {
   if (server_.Pid() > 0) kill(server_.Pid(), SIGKILL);
   server_.End();

@@ -36,6 +36,9 @@ class PrivatePulse {
   // Whether the process has a playback stream on the server now (its device is open).
   bool HasStream(pid_t pid) const;
 
+  // Stops the server where it stands (SIGSTOP): its clients wait on it, as on a server
+  // that hangs. Kill still ends it.
+  void Hang();
   // Kills the server outright (its clients lose it with no goodbye), and the recorder.
   void Kill();
   // Starts the server and the recorder again after Kill; throws if it does not come up.
