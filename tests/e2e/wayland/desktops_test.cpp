@@ -7,17 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
+#include <filesystem>
 #include <sstream>
 
-#include "harness/game.h"
 #include "harness/playfield.h"
 #include "harness/temp_dir.h"
 #include "harness/wait.h"
-#include "harness/x_client.h"
-#include "harness/xvfb.h"
 #include "wayland/desktop_compositor.h"
+#include "wayland/desktop_game.h"
+#include "wayland/title_pictures.h"
 
 namespace e2e {
 namespace {
@@ -25,36 +23,6 @@ namespace {
 namespace pf = playfield;
 
 constexpr int kRunsEachWay = 10;
-
-// The title as the game shows it on X11, taken once for the whole suite.
-const Image& X11Title() {
-  static const Image title = [] {
-    TempDir temp;
-    PrivateXvfb xvfb;
-    XClient x(xvfb.Display());
-    GameSetup setup;
-    setup.audio_file = temp / "audio.raw";
-    setup.log_file = temp / "game.log";
-    RunningGame game(xvfb.Display(), x, setup);
-    return game.Shot();
-  }();
-  return title;
-}
-
-Image Crop(const Image& image, const Rect& r) {
-  Image part(r.w, r.h);
-  for (int y = 0; y < r.h; ++y)
-    for (int x = 0; x < r.w; ++x) part.Set(x, y, image.At(r.x + x, r.y + y));
-  return part;
-}
-
-int Differing(const Image& a, const Image& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
-}
 
 struct Desktop {
   const char* name;
@@ -66,54 +34,12 @@ void PrintTo(const Desktop& d, std::ostream* out) { *out << d.name; }
 
 class OnPlayersDesktop : public ::testing::TestWithParam<Desktop> {
  protected:
-  // Starts the game and waits for its title; the client area's place on the output, or
-  // none where the title never showed.
-  std::optional<Rect> StartGame(DesktopCompositor& desktop, const Image& title) {
-    SpawnOptions options;
-    options.argv = {std::string(KAVIX_BINARY_DIR) + "/kavix"};
-    options.env = desktop.ClientEnv();
-    options.env["SDL_AUDIODRIVER"] = "dummy";
-    options.env["KAVIX_SCALE"] = "";
-    options.env["GDK_SCALE"] = "";
-    options.unset = {"DISPLAY", "SDL_VIDEODRIVER"};
-    options.output_file = log_file_.string();
-    game_ = std::make_unique<ChildProcess>(options);
-    Rect area{-1, 0, 0, 0};
-    const Rect picture = Scaled(pf::kTitlePicture, desktop.Scale());
-    WaitUntil([&] { return (area = desktop.Find(Crop(title, picture))).x >= 0 || !game_->Running(); }, seconds(20),
-              milliseconds(100));
-    if (area.x < 0) return std::nullopt;
-    return Rect{area.x - picture.x, area.y - picture.y, title.Width(), title.Height()};
-  }
-
-  static Rect Scaled(const Rect& r, int scale) { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }
-
-  // Clicks Start until the title goes (the first clicks may come before the game reads
-  // the pointer); true once it has.
-  bool StartRound(DesktopCompositor& desktop, const Rect& area) {
-    const int s = desktop.Scale();
-    const Rect picture = Scaled(pf::kTitlePicture, s);
-    return WaitUntil(
-        [&] {
-          desktop.Click(area.x + pf::kStartX * s, area.y + pf::kStartY * s);
-          return WaitUntil(
-              [&] {
-                const Image shot = desktop.Screen();
-                return Crop(shot, {area.x + picture.x, area.y + picture.y, picture.w, picture.h}).CountNonBlack({0, 0, picture.w, picture.h}) <
-                       50000 * s * s;
-              },
-              seconds(2));
-        },
-        seconds(15), milliseconds(0));
-  }
-
   void TearDown() override {
     if (HasFailure()) std::cout << "The game's last output:\n" << ReadFile(log_file_) << "\n";
   }
 
   TempDir temp_;
   std::filesystem::path log_file_ = temp_ / "game.log";
-  std::unique_ptr<ChildProcess> game_;
 };
 
 // The ways a game is ended, taken in turns.
@@ -137,9 +63,9 @@ TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermSigintAndClo
     const auto& end = kEnds[run % kEndKinds];
     SCOPED_TRACE(std::string("run ") + std::to_string(run + 1) + ", " + end.name);
     desktop.PointerAway();
-    const std::optional<Rect> shown = StartGame(desktop, title);
-    ASSERT_TRUE(shown) << "the title did not show on " << d.name << "; its log:\n" << desktop.Log();
-    const Rect area = *shown;
+    DesktopGame game(desktop, title, log_file_.string());
+    ASSERT_TRUE(game.Area()) << "the title did not show on " << d.name << "; its log:\n" << desktop.Log();
+    const Rect area = *game.Area();
     if (run == 0) {
       // The caret blinks: the whole window equals the X11 one in the same phase.
       int differing = -1;
@@ -147,22 +73,21 @@ TEST_P(OnPlayersDesktop, ShowsTheTitleStartsAndEndsWithZeroOnSigtermSigintAndClo
           [&] { return (differing = Differing(Crop(desktop.Screen(), area), title)) == 0; }, seconds(5), milliseconds(50)))
           << differing << " pixels differ from the title on X11";
     }
-    ASSERT_TRUE(StartRound(desktop, area)) << "Start did not start";
+    ASSERT_TRUE(game.ClickStart()) << "Start did not start";
     desktop.PointerAway();
     switch (end.end) {
-      case End::kSigterm: kill(game_->Pid(), SIGTERM); break;
-      case End::kSigint: kill(game_->Pid(), SIGINT); break;
+      case End::kSigterm: kill(game.Pid(), SIGTERM); break;
+      case End::kSigint: kill(game.Pid(), SIGINT); break;
       case End::kClose:
         ASSERT_TRUE(desktop.Close(area)) << "the compositor could not be asked to close the window";
         break;
     }
     int status = -1;
-    const bool ended = game_->WaitForEnd(seconds(10), &status);
+    const bool ended = game.WaitForEnd(seconds(10), &status);
     ends << " " << end.name << ":"
          << (!ended ? std::string("running") : WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
                                                                 : "signal " + std::to_string(WTERMSIG(status)));
     good += ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    game_.reset();
   }
   EXPECT_EQ(good, kEndKinds * kRunsEachWay) << "ends on " << d.name << ":" << ends.str();
 }

@@ -21,6 +21,7 @@
 #include "harness/xvfb.h"
 #include "wayland/keyboard.h"
 #include "wayland/sway.h"
+#include "wayland/title_pictures.h"
 #include "wayland/virtual_pointer.h"
 #include "wayland/wayland_game.h"
 
@@ -28,29 +29,6 @@ namespace e2e {
 namespace {
 
 namespace pf = playfield;
-
-int Differing(const Image& a, const Image& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
-}
-
-// The title as the game shows it on X11, taken once for the whole suite.
-const Image& X11Title() {
-  static const Image title = [] {
-    TempDir temp;
-    PrivateXvfb xvfb;
-    XClient x(xvfb.Display());
-    GameSetup setup;
-    setup.audio_file = temp / "audio.raw";
-    setup.log_file = temp / "game.log";
-    RunningGame game(xvfb.Display(), x, setup);
-    return game.Shot();
-  }();
-  return title;
-}
 
 // Waits until the shot equals want, which the blinking caret allows only in the same phase.
 bool ShowsWithin(const std::function<Image()>& shoot, const Image& want, int* differing) {
