@@ -1,8 +1,10 @@
 // The Wayland floor: the least a plain wl_shm client does to show twelve moving targets
 // at the game's pace. An xdg-shell window of the game's size; twelve 32x34 rectangles
 // climb at 64 Hz, each beat drawn into a buffer the compositor has let go of and only
-// they damaged; the beat sleeps on the connection. The game on Wayland is measured
-// against this.
+// they damaged; the beat sleeps on the connection. At the output's whole scale (the
+// largest any output tells before the window opens) every pixel is that many pixels
+// square, in buffers of as many more, shown at that buffer scale. The game on Wayland is
+// measured against this.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -21,6 +23,7 @@ constexpr int kWidth = 585, kHeight = 503, kTargets = 12, kBuffers = 2;
 constexpr std::int64_t kBeatNs = 1000000000 / 64;
 
 wl_compositor* compositor = nullptr;
+int scale = 1;  // the output's, in pixels a unit
 wl_shm* shm = nullptr;
 xdg_wm_base* shell = nullptr;
 bool configured = false;
@@ -34,6 +37,15 @@ struct Buffer {
 };
 Buffer buffers[kBuffers];
 
+void OutputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t) {}
+void OutputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+void OutputDone(void*, wl_output*) {}
+void OutputScale(void*, wl_output*, int32_t factor) {
+  if (factor > scale) scale = factor;
+}
+void OutputText(void*, wl_output*, const char*) {}
+const wl_output_listener kOutput{OutputGeometry, OutputMode, OutputDone, OutputScale, OutputText, OutputText};
+
 void Global(void*, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
   if (std::strcmp(interface, wl_compositor_interface.name) == 0 && version >= 4) {
     compositor = static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 4));
@@ -41,6 +53,9 @@ void Global(void*, wl_registry* registry, uint32_t name, const char* interface, 
     shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
   } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0) {
     shell = static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
+  } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) {
+    auto* output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+    wl_output_add_listener(output, &kOutput, nullptr);
   }
 }
 void GlobalGone(void*, wl_registry*, uint32_t) {}
@@ -89,9 +104,15 @@ bool SleepUntil(wl_display* display, std::int64_t due_ns) {
   }
 }
 
+// A rectangle of design pixels, each scale x scale buffer pixels.
 void Fill(std::uint32_t* pixels, int left, int top, int width, int height, std::uint32_t colour) {
-  for (int y = top; y < top + height; ++y)
-    for (int x = left; x < left + width; ++x) pixels[y * kWidth + x] = colour;
+  const int stride = kWidth * scale;
+  for (int y = top * scale; y < (top + height) * scale; ++y)
+    for (int x = left * scale; x < (left + width) * scale; ++x) pixels[y * stride + x] = colour;
+}
+
+void Damage(wl_surface* surface, int left, int top, int width, int height) {
+  wl_surface_damage_buffer(surface, left * scale, top * scale, width * scale, height * scale);
 }
 
 }  // namespace
@@ -102,21 +123,24 @@ int main() {
   wl_registry* registry = wl_display_get_registry(display);
   wl_registry_add_listener(registry, &kRegistry, nullptr);
   wl_display_roundtrip(display);
+  wl_display_roundtrip(display);  // what the outputs tell at once
   if (compositor == nullptr || shm == nullptr || shell == nullptr) return 1;
   xdg_wm_base_add_listener(shell, &kShell, nullptr);
 
-  const int size = kWidth * kHeight * 4;
+  const int size = kWidth * scale * kHeight * scale * 4;
   for (Buffer& b : buffers) {
     const int fd = memfd_create("floor", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, size) != 0) return 1;
     b.pixels = static_cast<std::uint32_t*>(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, size);
-    b.buffer = wl_shm_pool_create_buffer(pool, 0, kWidth, kHeight, kWidth * 4, WL_SHM_FORMAT_XRGB8888);
+    b.buffer = wl_shm_pool_create_buffer(pool, 0, kWidth * scale, kHeight * scale, kWidth * scale * 4,
+                                         WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
     wl_buffer_add_listener(b.buffer, &kBuffer, &b);
   }
   wl_surface* surface = wl_compositor_create_surface(compositor);
+  wl_surface_set_buffer_scale(surface, scale);
   xdg_surface* shell_surface = xdg_wm_base_get_xdg_surface(shell, surface);
   xdg_surface_add_listener(shell_surface, &kSurface, nullptr);
   xdg_toplevel* toplevel = xdg_surface_get_toplevel(shell_surface);
@@ -142,7 +166,7 @@ int main() {
     if (b == nullptr) continue;  // both held: this buffer catches up next beat
     if (b->fresh) {
       Fill(b->pixels, 0, 0, kWidth, kHeight, 0);
-      wl_surface_damage_buffer(surface, 0, 0, kWidth, kHeight);
+      Damage(surface, 0, 0, kWidth, kHeight);
       for (int i = 0; i < kTargets; ++i) b->drawn[i] = top[i];
       b->fresh = false;
     }
@@ -153,10 +177,10 @@ int main() {
       Fill(b->pixels, x, b->drawn[i], 32, 32, 0);
       Fill(b->pixels, x, top[i], 32, 32, static_cast<std::uint32_t>(((40 + 15 * i) << 16) | (200 << 8) | 80));
       if (top[i] == 420) {
-        wl_surface_damage_buffer(surface, x, 0, 32, 34);
-        wl_surface_damage_buffer(surface, x, top[i], 32, 32);
+        Damage(surface, x, 0, 32, 34);
+        Damage(surface, x, top[i], 32, 32);
       } else {
-        wl_surface_damage_buffer(surface, x, top[i], 32, 34);
+        Damage(surface, x, top[i], 32, 34);
       }
       b->drawn[i] = top[i];
     }

@@ -28,6 +28,9 @@ class DesktopCompositor {
   DesktopCompositor& operator=(const DesktopCompositor&) = delete;
 
   Compositor Kind() const { return kind_; }
+  // The compositor's process, and its X server's, for their CPU.
+  pid_t Pid() const { return compositor_; }
+  pid_t ServerPid() const { return xvfb_->Pid(); }
   int Scale() const { return scale_; }
   // What a client needs to find this compositor.
   std::map<std::string, std::string> ClientEnv() const;
