@@ -38,7 +38,13 @@ void StaleRects::Add(const std::vector<tk::Rect>& changed) {
 
 std::vector<tk::Rect> WriteFrame(const std::vector<StaleRects*>& buffers, std::size_t written,
                                  const std::vector<tk::Rect>& frame) {
+  // The frame is copied anyway: of what the buffer lacked, only what lies outside it.
   std::vector<tk::Rect> lacked = buffers[written]->Rects();
+  for (const tk::Rect& part : frame) {
+    std::vector<tk::Rect> outside;
+    for (const tk::Rect& r : lacked) tk::Subtract(r, part, outside);
+    lacked.swap(outside);
+  }
   buffers[written]->Clear();
   for (std::size_t i = 0; i < buffers.size(); ++i) {
     if (i != written) buffers[i]->Add(frame);

@@ -26,8 +26,9 @@ class StaleRects {
   std::vector<tk::Rect> rects_;
 };
 
-// The frame's rectangles go into buffers[written]: what it lacked is handed back (to copy
-// before the frame), it lacks nothing more after, and every other buffer lacks the frame.
+// The frame's rectangles go into buffers[written]: what it lacked beyond them is handed
+// back (to copy beside the frame; a face moved by two rows lacks two rows more), it lacks
+// nothing more after, and every other buffer lacks the frame.
 std::vector<tk::Rect> WriteFrame(const std::vector<StaleRects*>& buffers, std::size_t written,
                                  const std::vector<tk::Rect>& frame);
 
