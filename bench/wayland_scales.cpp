@@ -29,7 +29,7 @@ namespace {
 
 using e2e::seconds;
 
-constexpr auto kRound = seconds(2);
+constexpr auto kRound = seconds(4);
 constexpr int kRounds = 5;
 // The output in the compositor's units: room for the window and its title bar.
 constexpr int kOutputWidth = 800, kOutputHeight = 600;
