@@ -16,7 +16,9 @@ mergeInto(LibraryManager.library, {
     frameContext: null,
     owner: null,        // the pointer that holds the game's press, null when none does
     held: 0,            // the owner's buttons down, as bits
-    presented: {calls: 0, pixels: 0},  // what has been put on the canvas, for the test hook
+    // What has been put on the canvas, for the test hook: the puts, their pixels, and the
+    // frames blown up at once above factor 1.
+    presented: {calls: 0, pixels: 0, blowUps: 0},
     links: [],          // the links handed to the browser, for the test hook
 
     element: function() {
@@ -150,12 +152,42 @@ mergeInto(LibraryManager.library, {
       }, {once: true});
     },
 
+    // The canvases' pixels are kept in memory, not on the GPU (willReadFrequently): the
+    // game puts a few small rectangles many times a second, each of which a GPU canvas
+    // takes as an upload of its own, and WebKit's GPU canvas, written this way between
+    // its frames, stops its page process on one of its own assertions.
+    contextOf: function(canvas) {
+      return canvas.getContext('2d', {alpha: false, willReadFrequently: true});
+    },
+
     context: function() {
       if (!KavixPage.context2d) {
-        KavixPage.context2d = KavixPage.element().getContext('2d', {alpha: false});
+        KavixPage.context2d = KavixPage.contextOf(KavixPage.element());
         KavixPage.context2d.imageSmoothingEnabled = false;
       }
       return KavixPage.context2d;
+    },
+
+    // Above factor 1, the frame's rectangles are put on the frame off the page as they
+    // come and blown up onto the canvas together once the frame is done (the game's beat
+    // has returned): puts and blow-ups taking turns make the browser finish each blow-up
+    // before the next put.
+    blowUps: [],
+    queueBlowUp: function(x, y, w, h) {
+      if (KavixPage.blowUps.length === 0) queueMicrotask(KavixPage.blowUp);
+      KavixPage.blowUps.push([x, y, w, h]);
+    },
+    blowUp: function() {
+      var queued = KavixPage.blowUps;
+      KavixPage.blowUps = [];
+      var f = KavixPage.factor;
+      if (f === 1 || !KavixPage.frame || queued.length === 0) return;  // a new size drew it all
+      var g = KavixPage.context();
+      for (var i = 0; i < queued.length; i++) {
+        var r = queued[i];
+        g.drawImage(KavixPage.frame, r[0], r[1], r[2], r[3], r[0] * f, r[1] * f, r[2] * f, r[3] * f);
+      }
+      KavixPage.presented.blowUps++;
     },
 
     // The canvas' own pixels are the screen's: factor x factor of them a playfield pixel,
@@ -176,7 +208,7 @@ mergeInto(LibraryManager.library, {
           KavixPage.frame = document.createElement('canvas');
           KavixPage.frame.width = width;
           KavixPage.frame.height = height;
-          KavixPage.frameContext = KavixPage.frame.getContext('2d', {alpha: false});
+          KavixPage.frameContext = KavixPage.contextOf(KavixPage.frame);
           KavixPage.frameContext.drawImage(canvas, 0, 0);
         }
         // At factor 1 the canvas itself holds the frame: copied aside over the resize.
@@ -195,6 +227,7 @@ mergeInto(LibraryManager.library, {
         g.fillStyle = '#000';
         g.fillRect(0, 0, canvas.width, canvas.height);
         g.drawImage(shown, 0, 0, width, height, 0, 0, width * factor, height * factor);
+        KavixPage.blowUps = [];
         if (factor === 1) {
           KavixPage.frame = null;
           KavixPage.frameContext = null;
@@ -277,6 +310,10 @@ mergeInto(LibraryManager.library, {
     defaultBuffer: null,
     decoded: {},       // url -> {tag, buffer}: the file's identity and its decoded sound
     log: [],           // what started, for the page's test hook
+    quietMs: 5000,     // as the desktops' device, the context sleeps after this much silence
+    quiet: null,       // the timer that puts it to sleep
+    asleep: false,     // suspended by us, until the next sound
+    sleeps: 0,         // how often it went to sleep, for the test hook
 
     // The first press or key: the browser now lets the page make sound. A sound asked
     // for before it (the start-up sound) plays now, unless a newer one replaced it.
@@ -286,7 +323,9 @@ mergeInto(LibraryManager.library, {
         window.dispatchEvent(new Event('kavix-first-gesture'));
       }
       if (KavixSound.context) {
-        if (KavixSound.context.state === 'suspended') KavixSound.context.resume();
+        // A context the browser held back until a gesture goes now; one asleep for quiet
+        // wakes for its next sound only.
+        if (KavixSound.context.state === 'suspended' && !KavixSound.asleep) KavixSound.context.resume();
         return;
       }
       var AudioContextClass = window.AudioContext || window.webkitAudioContext;
@@ -295,6 +334,31 @@ mergeInto(LibraryManager.library, {
       var pending = KavixSound.pending;
       KavixSound.pending = null;
       if (pending !== null) KavixSound.play(pending);
+      else KavixSound.quietFromNow();
+    },
+
+    // Silence from now on: the context sleeps unless a sound comes within quietMs, so the
+    // browser's audio thread and its sound device stop playing silence.
+    quietFromNow: function() {
+      clearTimeout(KavixSound.quiet);
+      KavixSound.quiet = setTimeout(function() {
+        KavixSound.quiet = null;
+        if (KavixSound.context.state !== 'running') return;
+        KavixSound.asleep = true;
+        KavixSound.sleeps++;
+        KavixSound.context.suspend();
+      }, KavixSound.quietMs);
+    },
+
+    // The context running, for a sound to start from its beginning: a sleeping one is
+    // woken first, since a voice started on it would start its clock late.
+    awake: function() {
+      clearTimeout(KavixSound.quiet);
+      KavixSound.quiet = null;
+      var context = KavixSound.context;
+      if (!KavixSound.asleep && context.state === 'running') return Promise.resolve();
+      KavixSound.asleep = false;
+      return context.resume();
     },
 
     // The file's bytes, or null when it is missing, a folder, or larger than the bound.
@@ -360,7 +424,11 @@ mergeInto(LibraryManager.library, {
       voice.connect(context.destination);
       var entry = {url: url, fallback: fallback, why: why, duration: buffer.duration, startedAt: context.currentTime,
                    state: context.state, ended: false};
-      voice.onended = function() { entry.ended = true; entry.endedAt = context.currentTime; };
+      voice.onended = function() {
+        entry.ended = true;
+        entry.endedAt = context.currentTime;
+        if (KavixSound.voice === voice) KavixSound.quietFromNow();
+      };
       voice.start();
       KavixSound.voice = voice;
       KavixSound.log.push(entry);
@@ -371,8 +439,9 @@ mergeInto(LibraryManager.library, {
       if (!KavixSound.context) { KavixSound.pending = url; return; }
       var number = ++KavixSound.request;
       function fallBack(why) {
-        KavixSound.defaultSound().then(function(buffer) { KavixSound.start(number, url, buffer, true, why); },
-                                       function() {});
+        KavixSound.defaultSound().then(function(buffer) {
+          return KavixSound.awake().then(function() { KavixSound.start(number, url, buffer, true, why); });
+        }, function() {});
       }
       KavixSound.fetchBytes(url).then(function(got) {
         if (number !== KavixSound.request) return;
@@ -380,8 +449,9 @@ mergeInto(LibraryManager.library, {
         var known = KavixSound.decoded[url];
         var buffer = known && known.tag === got.tag ? known.buffer : KavixSound.decode(got.bytes);
         KavixSound.decoded[url] = {tag: got.tag, buffer: buffer};
-        buffer.then(function(decoded) { KavixSound.start(number, url, decoded, false); },
-                    function() { fallBack('undecodable'); });
+        buffer.then(function(decoded) {
+          return KavixSound.awake().then(function() { KavixSound.start(number, url, decoded, false); });
+        }, function() { fallBack('undecodable'); });
       });
     },
   },
@@ -426,7 +496,7 @@ mergeInto(LibraryManager.library, {
       audio: function() {
         var context = KavixSound.context;
         return {state: context ? context.state : 'none', time: context ? context.currentTime : 0,
-                played: KavixSound.log.slice()};
+                played: KavixSound.log.slice(), sleeps: KavixSound.sleeps};
       },
       texts: function() { return KavixText.drawn.map(function(d) { return d.text; }); },
       textsAt: function() { return KavixText.drawn.slice(); },
@@ -474,7 +544,7 @@ mergeInto(LibraryManager.library, {
       KavixPage.context().putImageData(image, x, y);
     } else {
       KavixPage.frameContext.putImageData(image, x, y);
-      KavixPage.context().drawImage(KavixPage.frame, x, y, w, h, x * f, y * f, w * f, h * f);
+      KavixPage.queueBlowUp(x, y, w, h);
     }
     KavixPage.presented.calls++;
     KavixPage.presented.pixels += w * h;
