@@ -1,7 +1,7 @@
 // The browser suite's harness: the built folder served on 127.0.0.1, the system's own
 // Chromium started headless on a fresh profile, and readers of the canvas.
 import {mkdtemp, rm} from 'node:fs/promises';
-import {existsSync} from 'node:fs';
+import {existsSync, readdirSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {delimiter, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -14,6 +14,12 @@ const here = fileURLToPath(new URL('.', import.meta.url));
 export const kRepo = resolve(here, '../..');
 // The folder `make web` builds; KAVIX_WEB_SITE names another.
 export const kSite = resolve(process.env.KAVIX_WEB_SITE || join(kRepo, 'build-web/site'));
+
+// Every file of a folder, by its path inside it.
+export function filesOf(folder) {
+  return readdirSync(folder, {recursive: true, withFileTypes: true}).filter((e) => e.isFile())
+    .map((e) => join(e.parentPath ?? e.path, e.name).slice(folder.length + 1)).sort();
+}
 
 // Debian's Chromium: its binary, or the launcher on PATH.
 export function chromiumPath() {
@@ -28,8 +34,9 @@ export function chromiumPath() {
 }
 
 // A served folder and a browser on a profile of its own; close() ends both. viewport is
-// the page's view as puppeteer takes it (a phone: isMobile and hasTouch).
-export async function openBrowser(folder = kSite, {deviceScaleFactor = 1, viewport = null} = {}) {
+// the page's view as puppeteer takes it (a phone: isMobile and hasTouch); env, the
+// browser's environment.
+export async function openBrowser(folder = kSite, {deviceScaleFactor = 1, viewport = null, env = process.env} = {}) {
   const server = await startServer(folder, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const profile = await mkdtemp(join(tmpdir(), 'kavix-chromium-'));
@@ -41,7 +48,7 @@ export async function openBrowser(folder = kSite, {deviceScaleFactor = 1, viewpo
   ];
   // The sandbox cannot start as root; a normal user keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
+  const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile, env,
                                           defaultViewport: viewport || {width: 800, height: 600, deviceScaleFactor}});
   return {
     browser, base, server,

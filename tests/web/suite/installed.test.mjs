@@ -3,20 +3,14 @@
 // folder's content and nothing else.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasPixels, clickAt, kRepo, kSite, openBrowser, openGame} from '../harness.mjs';
+import {canvasPixels, clickAt, filesOf, kRepo, kSite, openBrowser, openGame} from '../harness.mjs';
 import {differingPixels, kQuietSpot, kStart} from '../playfield.mjs';
 import {referenceTitleFrame} from '../reference.mjs';
-
-// Every file of a folder, by its path inside it.
-function filesOf(folder) {
-  return readdirSync(folder, {recursive: true, withFileTypes: true}).filter((e) => e.isFile())
-    .map((e) => join(e.parentPath ?? e.path, e.name).slice(folder.length + 1)).sort();
-}
 
 // A PNG's size, from its header.
 function pngSize(bytes) {
