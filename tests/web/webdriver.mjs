@@ -30,16 +30,19 @@ export class WebDriverError extends Error {
 // and, through it, to the browser it starts.
 export async function startWebDriver(binary, capabilities, {env = process.env} = {}) {
   const port = await freePort();
-  const driver = spawn(binary, [`--port=${port}`], {env, stdio: ['ignore', 'ignore', 'pipe'], detached: false});
+  const driver = spawn(binary, [`--port=${port}`], {env, stdio: ['ignore', 'pipe', 'pipe']});
   let log = '';
-  driver.stderr.on('data', (chunk) => { log = (log + chunk).slice(-8000); });
+  const keep = (chunk) => { log = (log + chunk).slice(-8000); };
+  driver.stdout.on('data', keep);
+  driver.stderr.on('data', keep);
   const exited = new Promise((done) => driver.once('exit', (code, signal) => done({code, signal})));
   const root = `http://127.0.0.1:${port}`;
 
+  // A command the driver never answers fails after 90 s (a script may take 60).
   const call = async (method, path, body) => {
     const response = await fetch(root + path, {
       method, headers: {'Content-Type': 'application/json; charset=utf-8'},
-      body: body === undefined ? undefined : JSON.stringify(body),
+      body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(90000),
     });
     const answer = await response.json().catch(() => ({value: {error: `HTTP ${response.status}`, message: ''}}));
     if (!response.ok) throw new WebDriverError(`${method} ${path}`, answer.value || {});
