@@ -64,11 +64,13 @@ async function restingTitle(session) {
 // frozen field read. What was seen, for the checks.
 async function playAGame(session) {
   const clock = (await session.evaluate(() => window.kavix.audio())).time;
+  // The page's time at Start: what was drawn before belongs to the game before.
+  const since = await session.evaluate(() => performance.now());
   const startedAt = Date.now();
   await session.clickAt(kStart.x, kStart.y);
   let clicks = 0;
   for (;;) {
-    const now = await session.evaluate(() => window.kavix.texts().slice(-2));
+    const now = await session.evaluate((t) => window.kavix.textsAt().filter((d) => d.at > t).map((d) => d.text).slice(-2), since);
     if (now.includes('Время :  0')) break;
     if (Date.now() - startedAt > 60000) throw new Error(`no end of the countdown within 60 s: ${now}`);
     const target = (await session.evaluate(huntInPage)).find((t) => t.y > 60 && t.w >= 24 && t.h >= 24);
@@ -82,7 +84,7 @@ async function playAGame(session) {
   const frozen = await session.pixels();
   await sleep(2000);
   const later = await session.pixels();
-  const drawn = await session.evaluate(() => window.kavix.textsAt());
+  const drawn = await session.evaluate((t) => window.kavix.textsAt().filter((d) => d.at > t), since);
   const audio = await session.evaluate(() => window.kavix.audio());
   const hitsText = drawn.map((d) => d.text).filter((t) => t.startsWith('Попадания:')).pop() || '';
   const steps = drawn.filter((d) => d.text.startsWith('Время :'));
