@@ -1,76 +1,167 @@
-// The browser benchmark: Chromium's CPU with the game's page running a game, side by
-// side with the floor page (floor.html), each in a headless Chromium of its own; then
-// the beat the page keeps and what a first visit transfers. Prints a table for
-// bench/README.md.
+// The browser benchmark: each engine's CPU with the game's page running a game, side by
+// side with its own floor page (floor.html) at the same device pixels, both running at
+// once in browsers of their own; the sound's wake-ups once quiet; the beat the page keeps
+// and what a first visit transfers. Prints tables for bench/README.md.
 //   node bench/web/run.mjs [SITE]   (SITE: the built folder, build-web/site by default)
-import {execFileSync} from 'node:child_process';
+// KAVIX_BENCH_ENGINES (chromium,firefox,webkit), KAVIX_BENCH_RATIOS (1,2,3) and KAVIX_BENCH_ROUNDS (5) choose.
 import {readFileSync, readdirSync} from 'node:fs';
 import {dirname, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {chromiumPath, firstVisit, kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
+import {firstVisit, kSite, openBrowser, pagePoint} from '../../tests/web/harness.mjs';
+import {openEngine} from '../../tests/web/engines.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || kSite);
+const engines = (process.env.KAVIX_BENCH_ENGINES || 'chromium,firefox,webkit').split(',');
+const ratios = (process.env.KAVIX_BENCH_RATIOS || '1,2,3').split(',').map(Number);
+const kRounds = Number(process.env.KAVIX_BENCH_ROUNDS || 5);
 const kWarmMs = 3000;
-const kMeasureMs = 20000;
+const kMeasureMs = Number(process.env.KAVIX_BENCH_MS || 10000);
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// The scheduler's own account of a process's CPU, all its threads, in seconds.
-function cpuSeconds(pid) {
-  let ns = 0;
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      ns += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+// Every process below root (root too), from the kernel's own table.
+function processTree(root) {
+  const parent = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      parent.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
     }
-  } catch {
-    // The process ended: it counts no more.
   }
-  return ns / 1e9;
+  const tree = [root];
+  for (let i = 0; i < tree.length; i++) {
+    for (const [pid, ppid] of parent) if (ppid === tree[i]) tree.push(pid);
+  }
+  return tree;
 }
 
-// CPU seconds by kind of Chromium process (renderer, GPU, browser), all of a kind summed.
-async function cpuByKind(browser) {
-  const cdp = await browser.target().createCDPSession();
-  const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
-  await cdp.detach();
-  const byKind = {renderer: 0, GPU: 0, browser: 0};
-  for (const p of processInfo) {
-    if (p.type in byKind) byKind[p.type] += cpuSeconds(p.id);
-  }
-  return byKind;
-}
-
-// Opens url in the browser's one tab, lets start(page) set it going, and measures.
-async function measure(folder, path, start, counter) {
-  const session = await openBrowser(folder);
+// What a browser process is for, from its command line. Firefox's parent process and
+// WebKit's MiniBrowser put the frames on the screen (there is no GPU process headless),
+// so they count as the GPU's.
+function kindOf(pid) {
+  let argv = '', exe = '';
   try {
-    const [page] = await session.browser.pages();
-    await page.goto(session.base + path, {waitUntil: 'load'});
-    await start(page);
+    argv = readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ');
+    exe = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return 'gone';
+  }
+  if (/--type=renderer|-contentproc.* tab\b|WebKitWebProces/.test(argv + exe)) return 'page';
+  if (/--type=gpu-process|-contentproc.* gpu\b|WebKitGPUProces/.test(argv + exe)) return 'gpu';
+  if (/audio\.mojom/.test(argv)) return 'audio';
+  if ((/firefox-esr/.test(argv) && !/-contentproc/.test(argv)) || exe === 'MiniBrowser') return 'gpu';
+  return 'browser';
+}
+
+// A thread that plays sound: the engines' own names for their audio threads.
+const kAudioThread = /^(AudioOutputDevi|AudioIP|Cubeb|audio|pulse|webaudio|gst.*sink)/i;
+
+// The scheduler's account of every thread of the tree, by thread id: its process' kind,
+// whether it plays sound, its CPU seconds and its wake-ups (its switches to the CPU).
+function account(root) {
+  const threads = new Map();
+  for (const pid of processTree(root)) {
+    const kind = kindOf(pid);
+    if (kind === 'gone') continue;
+    let tasks = [];
+    try { tasks = readdirSync(`/proc/${pid}/task`); } catch { continue; }
+    for (const tid of tasks) {
+      try {
+        const cpu = Number(readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+        const comm = readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim();
+        const status = readFileSync(`/proc/${pid}/task/${tid}/status`, 'utf8');
+        const wakes = Number(status.match(/^voluntary_ctxt_switches:\s+(\d+)/m)[1]) +
+                      Number(status.match(/^nonvoluntary_ctxt_switches:\s+(\d+)/m)[1]);
+        threads.set(tid, {kind, audio: kAudioThread.test(comm), cpu, wakes});
+      } catch {
+        // the thread ended: it counts no more
+      }
+    }
+  }
+  return threads;
+}
+
+// What the tree spent a second between two accounts, by kind, and the wake-ups of the
+// audio threads and of the audio process. A thread that came meanwhile counts from 0;
+// one that ended counts no more (an audio process that went away wakes no one).
+function rates(before, after, seconds) {
+  const r = {page: 0, gpu: 0, audio: 0, browser: 0, audioWakes: 0, audioProcessWakes: 0, pageAudioWakes: 0};
+  for (const [tid, now] of after) {
+    const then = before.get(tid) || {cpu: 0, wakes: 0};
+    const wakes = now.wakes - then.wakes;
+    r[now.kind] += (now.cpu - then.cpu) / seconds;
+    if (now.kind === 'audio') r.audioProcessWakes += wakes / seconds;
+    if (now.audio) r.audioWakes += wakes / seconds;
+    if (now.audio && now.kind === 'page') r.pageAudioWakes += wakes / seconds;
+  }
+  return r;
+}
+
+// The cost a page puts on the machine for its frames and sound: its own process, the
+// GPU's and the audio's, in % of a core.
+const cost = (r) => 100 * (r.page + r.gpu + r.audio);
+
+async function startGame(session) {
+  await session.open();
+  await session.clickAt(552, 480);
+  await session.waitFor(() => window.kavix.texts().includes('Время :  49'), 5000);
+}
+
+async function openFloor(session, factor) {
+  await session.goto(`${session.base}floor.html?factor=${factor}`);
+  await session.waitFor(() => window.floor && window.floor.presented.calls > 0, 10000);
+}
+
+// One round: the floor and the game, each in its browser, measured over the same time.
+async function round(engine, ratio, factor, flip) {
+  const floor = await openEngine(engine, {folder: here, ratio});
+  const game = await openEngine(engine, {folder: site, ratio});
+  try {
+    const starts = [() => openFloor(floor, factor), () => startGame(game)];
+    for (const start of flip ? starts.reverse() : starts) await start();
     await sleep(kWarmMs);
-    const before = await cpuByKind(session.browser);
-    const presentedBefore = await page.evaluate(counter);
     const t0 = Date.now();
+    const before = [account(floor.pid), account(game.pid)];
     await sleep(kMeasureMs);
-    const after = await cpuByKind(session.browser);
-    const presentedAfter = await page.evaluate(counter);
+    const after = [account(floor.pid), account(game.pid)];
     const seconds = (Date.now() - t0) / 1000;
-    const percent = (kind) => (100 * (after[kind] - before[kind])) / seconds;
-    return {
-      renderer: percent('renderer'), gpu: percent('GPU'), browser: percent('browser'),
-      calls: (presentedAfter.calls - presentedBefore.calls) / seconds,
-      pixels: (presentedAfter.pixels - presentedBefore.pixels) / seconds,
+    const shownFactor = await game.evaluate(() => window.kavix.factor());
+    if (shownFactor !== factor) throw new Error(`${engine} at ${ratio}: the game shows at factor ${shownFactor}, not ${factor}`);
+    return {floor: rates(before[0], after[0], seconds), game: rates(before[1], after[1], seconds)};
+  } finally {
+    await floor.close();
+    await game.close();
+  }
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The sound once quiet: the audio threads' and the audio process' wake-ups a second
+// while silent and awake (1 to 4.5 s after a sound) and asleep (from 6 s after it).
+async function quietSound(engine) {
+  const session = await openEngine(engine, {folder: site});
+  try {
+    await session.open();
+    await session.clickAt(290, 120);  // the first gesture: the start-up sound plays
+    await session.waitFor(() => window.kavix.audio().played.some((p) => p.ended), 10000);
+    const window_ = async (fromMs, toMs) => {
+      await sleep(fromMs);
+      const before = account(session.pid);
+      await sleep(toMs - fromMs);
+      return rates(before, account(session.pid), (toMs - fromMs) / 1000);
     };
+    const awake = await window_(1000, 4500);
+    await sleep(1500);
+    const asleep = await window_(0, 10000);
+    const state = await session.evaluate(() => window.kavix.audio().state);
+    return {awake, asleep, state};
   } finally {
     await session.close();
   }
-}
-
-async function startGame(page) {
-  await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
-  const p = await pagePoint(page, 552, 480);
-  await page.mouse.click(p.x, p.y);
 }
 
 // The countdown's ticks as the page drew them: 64 beats make one second exactly.
@@ -79,7 +170,9 @@ async function beatRate() {
   try {
     const [page] = await session.browser.pages();
     await page.goto(session.base + 'index.html', {waitUntil: 'load'});
-    await startGame(page);
+    await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
+    const p = await pagePoint(page, 552, 480);
+    await page.mouse.click(p.x, p.y);
     await page.waitForFunction(() => window.kavix.texts().includes('Время :  29'), {timeout: 40000, polling: 200});
     const drawn = await page.evaluate(() => window.kavix.textsAt());
     const at = (text) => drawn.find((d) => d.text === text).at;
@@ -90,7 +183,6 @@ async function beatRate() {
   }
 }
 
-// What a first visit transfers, compressed as the server sends it.
 async function firstVisitBytes() {
   const session = await openBrowser(site);
   try {
@@ -101,43 +193,45 @@ async function firstVisitBytes() {
   }
 }
 
-// Chromium's own load varies from run to run by a fifth: the floor and the game take turns,
-// kRounds times, and each figure is the median of its rounds.
-const kRounds = 3;
-const median = (runs) => {
-  const middle = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[Math.floor(runs.length / 2)];
-  return Object.fromEntries(Object.keys(runs[0]).map((key) => [key, middle(key)]));
-};
-const floorRuns = [], gameRuns = [];
-for (let round = 0; round < kRounds; round++) {
-  floorRuns.push(await measure(here, 'floor.html', async () => {}, () => window.floor.presented));
-  gameRuns.push(await measure(site, 'index.html', startGame, () => window.kavix.presented()));
+const pct = (v) => v.toFixed(1).padStart(6);
+console.log(`Each round: the floor and the game side by side, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s, ` +
+            `page + GPU + audio processes in % of a core; median of ${kRounds} rounds, the starting order alternating.`);
+console.log('');
+console.log('| engine   | DPR | factor | floor % | game % | game/floor | rounds (game/floor)            | page audio wakes/s |');
+console.log('|----------|-----|--------|---------|--------|------------|--------------------------------|--------------------|');
+for (const engine of engines) {
+  for (const ratio of ratios) {
+    const factor = Math.round(ratio);
+    const rounds = [];
+    try {
+      for (let n = 0; n < kRounds; n++) rounds.push(await round(engine, ratio, factor, n % 2 === 1));
+    } catch (error) {
+      console.log(`| ${engine.padEnd(8)} | ${ratio}   | ${factor}      | not measured: ${error.message.split('\n')[0]}`);
+      continue;
+    }
+    const floorCost = median(rounds.map((r) => cost(r.floor)));
+    const gameCost = median(rounds.map((r) => cost(r.game)));
+    const each = rounds.map((r) => (cost(r.game) / cost(r.floor)).toFixed(2));
+    const ratioMedian = median(rounds.map((r) => cost(r.game) / cost(r.floor)));
+    console.log(`| ${engine.padEnd(8)} | ${ratio}   | ${factor}      | ${pct(floorCost)}  | ${pct(gameCost)} | ` +
+                `${ratioMedian.toFixed(2).padStart(10)} | ${each.join(' ').padEnd(30)} | ` +
+                `${median(rounds.map((r) => r.game.pageAudioWakes)).toFixed(0).padStart(18)} |`);
+  }
 }
-const floor = median(floorRuns);
-const game = median(gameRuns);
-const title = await measure(site, 'index.html', async (page) => {
-  await page.waitForFunction(() => window.kavix && window.kavix.ready, {timeout: 20000});
-}, () => window.kavix.presented());
+console.log('');
+console.log('The sound once quiet, wake-ups a second: the audio threads (all processes) and the audio process.');
+console.log('');
+console.log('| engine   | awake: audio threads | awake: audio process | asleep: audio threads | asleep: audio process | state |');
+console.log('|----------|----------------------|----------------------|-----------------------|-----------------------|-------|');
+for (const engine of engines) {
+  const q = await quietSound(engine);
+  console.log(`| ${engine.padEnd(8)} | ${q.awake.audioWakes.toFixed(1).padStart(20)} | ${q.awake.audioProcessWakes.toFixed(1).padStart(20)} | ` +
+              `${q.asleep.audioWakes.toFixed(1).padStart(21)} | ${q.asleep.audioProcessWakes.toFixed(1).padStart(21)} | ${q.state} |`);
+}
 const beat = await beatRate();
 const visit = await firstVisitBytes();
-
-const both = (r) => r.renderer + r.gpu;
-const row = (name, r) => `| ${name.padEnd(13)} | ${r.renderer.toFixed(2).padStart(14)} | ` +
-  `${(r.renderer / floor.renderer).toFixed(2).padStart(7)} | ${r.gpu.toFixed(2).padStart(9)} | ` +
-  `${(both(r) / both(floor)).toFixed(2).padStart(14)} | ${r.browser.toFixed(2).padStart(13)} | ` +
-  `${r.calls.toFixed(1).padStart(6)} | ${Math.round(r.pixels).toString().padStart(8)} |`;
-console.log(`${execFileSync(chromiumPath(), ['--version']).toString().trim()}, ` +
-            `headless, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s of warm-up, median of ${kRounds} rounds`);
-console.log(`Renderer %core by round: floor ${floorRuns.map((r) => r.renderer.toFixed(1)).join(', ')}; ` +
-            `game ${gameRuns.map((r) => r.renderer.toFixed(1)).join(', ')}`);
 console.log('');
-console.log('| page          | renderer %core | x floor | GPU %core | both x floor   | browser %core | puts/s | pixels/s |');
-console.log('|---------------|----------------|---------|-----------|----------------|---------------|--------|----------|');
-console.log(row('floor', floor));
-console.log(row('game, title', title));
-console.log(row('game, running', game));
-console.log('');
-console.log(`Beat: 20 countdown ticks in ${beat.seconds.toFixed(3)} s, ${beat.hz.toFixed(2)} Hz.`);
+console.log(`Beat (Chromium): 20 countdown ticks in ${beat.seconds.toFixed(3)} s, ${beat.hz.toFixed(2)} Hz.`);
 console.log(`First visit: ${(visit.beforeTap / 1024).toFixed(1)} KB transferred, compressed, before the first press; ` +
             `${(visit.total / 1024).toFixed(1)} KB with the first game's sounds and the service worker's cache.`);
 for (const [url, bytes] of visit.files) console.log(`  ${url}: ${(bytes / 1024).toFixed(1)} KB`);
