@@ -3,7 +3,7 @@
 // countdown, sounds and grey faces at the end, the sound's sleep after five quiet seconds,
 // touch where the engine can make it, and the service worker's offline reload.
 import assert from 'node:assert/strict';
-import {afterEach, beforeEach, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {openEngine} from './engines.mjs';
 import {filesOf, kSite} from './harness.mjs';
@@ -118,11 +118,18 @@ function checkGame(game, label) {
 // Each test has a browser of its own, as a player's new visit: Firefox keeps the sound of
 // a page held back once another page of the same browser left a game with sound running.
 export function engineSuite(engine, {games = 1} = {}) {
-  describe(`the page in ${engine}`, () => {
-    let session = null;
-    beforeEach(async () => { session = await openEngine(engine); });
-    afterEach(async () => { if (session) await session.close(); session = null; });
+  // A test with a session of the engine at density 1, closed whatever the test's end
+  // (node's afterEach hook does not run after a test that skips itself).
+  const withSession = (name, fn) => test(name, async (t) => {
+    const session = await openEngine(engine);
+    try {
+      await fn(t, session);
+    } finally {
+      await session.close();
+    }
+  });
 
+  describe(`the page in ${engine}`, () => {
     test('shows the title screen as the desktop draws it and as Chromium shows it, at densities 1 and 2', async (t) => {
       const reference = referenceTitleFrame();
       for (const ratio of [1, 2]) {
@@ -146,9 +153,9 @@ export function engineSuite(engine, {games = 1} = {}) {
       }
     });
 
-    test(games === 1 ? 'plays a whole game: hits, the badge, the countdown, sounds, grey faces at the end'
-                     : `plays ${games} whole games in a row: hits, the badge, the countdown, sounds, grey faces at the end`,
-         async (t) => {
+    withSession(games === 1 ? 'plays a whole game: hits, the badge, the countdown, sounds, grey faces at the end'
+                            : `plays ${games} whole games in a row: hits, the badge, the countdown, sounds, grey faces at the end`,
+                async (t, session) => {
       await session.open();
       for (let n = 1; n <= games; n++) {
         let game;
@@ -156,14 +163,17 @@ export function engineSuite(engine, {games = 1} = {}) {
         try {
           game = await playAGame(session);
         } catch (error) {
-          throw new Error(`game ${n} of ${games}: ${((Date.now() - startedAt) / 1000).toFixed(1)} s after Start: ${error.message}`);
+          // The page itself, asked once more: a dead page process says so here.
+          const page = await session.evaluate(() => 'alive').catch((e) => e.message);
+          throw new Error(`game ${n} of ${games}: ${((Date.now() - startedAt) / 1000).toFixed(1)} s after Start: ` +
+                          `${error.message}; the page: ${page}`);
         }
         t.diagnostic(`game ${n}: ${game.hits} hits of ${game.clicks} clicks, ${game.played.length} sounds, ${game.seconds.toFixed(1)} s`);
         checkGame(game, `game ${n}`);
       }
     });
 
-    test('the sound sleeps after five quiet seconds, and the next sound plays whole from its start', async () => {
+    withSession('the sound sleeps after five quiet seconds, and the next sound plays whole from its start', async (t, session) => {
       await session.open();
       await session.clickAt(kQuietSpot.x, kQuietSpot.y);  // the first gesture: the start-up sound plays
       await session.waitFor(() => window.kavix.audio().played.some((p) => p.ended), 5000);
@@ -183,7 +193,7 @@ export function engineSuite(engine, {games = 1} = {}) {
                 `Start's sound played whole: ${start.endedAt - start.startedAt} s of ${start.duration}`);
     });
 
-    test('a tap on Start starts a game with its sound, where the engine makes touches', async (t) => {
+    withSession('a tap on Start starts a game with its sound, where the engine makes touches', async (t, session) => {
       await session.open();
       await session.evaluate(() => {
         window.kavixTouches = [];
@@ -203,7 +213,7 @@ export function engineSuite(engine, {games = 1} = {}) {
       assert.equal(start.state, 'running', JSON.stringify(start));
     });
 
-    test('reloads with no network from what the service worker kept, shows the title and plays', async () => {
+    withSession('reloads with no network from what the service worker kept, shows the title and plays', async (t, session) => {
       await session.open();
       await session.waitFor(() => navigator.serviceWorker.controller !== null, 15000);
       await session.clickAt(kQuietSpot.x, kQuietSpot.y);
