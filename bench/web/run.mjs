@@ -89,14 +89,13 @@ function account(root) {
 // audio threads and of the audio process. A thread that came meanwhile counts from 0;
 // one that ended counts no more (an audio process that went away wakes no one).
 function rates(before, after, seconds) {
-  const r = {page: 0, gpu: 0, audio: 0, browser: 0, audioWakes: 0, audioProcessWakes: 0, pageAudioWakes: 0};
+  const r = {page: 0, gpu: 0, audio: 0, browser: 0, audioWakes: 0, audioProcessWakes: 0};
   for (const [tid, now] of after) {
     const then = before.get(tid) || {cpu: 0, wakes: 0};
     const wakes = now.wakes - then.wakes;
     r[now.kind] += (now.cpu - then.cpu) / seconds;
     if (now.kind === 'audio') r.audioProcessWakes += wakes / seconds;
     if (now.audio) r.audioWakes += wakes / seconds;
-    if (now.audio && now.kind === 'page') r.pageAudioWakes += wakes / seconds;
   }
   return r;
 }
@@ -197,8 +196,8 @@ const pct = (v) => v.toFixed(1).padStart(6);
 console.log(`Each round: the floor and the game side by side, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s, ` +
             `page + GPU + audio processes in % of a core; median of ${kRounds} rounds, the starting order alternating.`);
 console.log('');
-console.log('| engine   | DPR | factor | floor % | game % | game/floor | rounds (game/floor)            | page audio wakes/s |');
-console.log('|----------|-----|--------|---------|--------|------------|--------------------------------|--------------------|');
+console.log('| engine   | DPR | factor | floor % | game % | game/floor | rounds (game/floor)      |');
+console.log('|----------|-----|--------|---------|--------|------------|--------------------------|');
 for (const engine of engines) {
   for (const ratio of ratios) {
     const factor = Math.round(ratio);
@@ -214,8 +213,7 @@ for (const engine of engines) {
     const each = rounds.map((r) => (cost(r.game) / cost(r.floor)).toFixed(2));
     const ratioMedian = median(rounds.map((r) => cost(r.game) / cost(r.floor)));
     console.log(`| ${engine.padEnd(8)} | ${ratio}   | ${factor}      | ${pct(floorCost)}  | ${pct(gameCost)} | ` +
-                `${ratioMedian.toFixed(2).padStart(10)} | ${each.join(' ').padEnd(30)} | ` +
-                `${median(rounds.map((r) => r.game.pageAudioWakes)).toFixed(0).padStart(18)} |`);
+                `${ratioMedian.toFixed(2).padStart(10)} | ${each.join(' ').padEnd(24)} |`);
   }
 }
 console.log('');
