@@ -7,9 +7,9 @@ ASAN_BUILD ?= build-asan
 # names them.
 ASAN_TIMED_TESTS := ^(WholeGame|Stall|Desktop)\.
 # SDL's Wayland backend keeps memory to the end of the process that the leak checker
-# cannot tell from SDL's own allocations on our behalf, so the Wayland suite runs with
-# every check but that one.
-ASAN_WAYLAND_TESTS := ^OnWayland
+# cannot tell from SDL's own allocations on our behalf, so the Wayland suites (sway's and
+# the players' desktops') run with every check but that one.
+ASAN_WAYLAND_TESTS := ^(OnWayland|Desktops/OnPlayersDesktop)
 # A small quarantine for freed memory, so that a long run's memory can level off.
 ASAN_COMMON := quarantine_size_mb=16:abort_on_error=1:strict_string_checks=1
 SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
