@@ -168,6 +168,26 @@ mergeInto(LibraryManager.library, {
       return KavixPage.context2d;
     },
 
+    // A view of the heap, not a copy: the canvas reads the pixels where the game left
+    // them. The game packs each rectangle at the same place, and most come in a few
+    // sizes, so one ImageData a size serves every beat; a grown heap (the old buffer
+    // gone) or a new place makes it again.
+    images: {},
+    imageCount: 0,
+    imageAt: function(rgba, w, h) {
+      var key = w * 65536 + h;
+      var image = KavixPage.images[key];
+      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba) {
+        if (!image && ++KavixPage.imageCount > 64) {
+          KavixPage.images = {};
+          KavixPage.imageCount = 1;
+        }
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+        KavixPage.images[key] = image;
+      }
+      return image;
+    },
+
     // Above factor 1, the frame's rectangles are put on the frame off the page as they
     // come and blown up onto the canvas together once the frame is done (the game's beat
     // has returned): puts and blow-ups taking turns make the browser finish each blow-up
@@ -537,8 +557,7 @@ mergeInto(LibraryManager.library, {
 
   kavix_web_present__deps: ['$KavixPage'],
   kavix_web_present: function(rgba, x, y, w, h) {
-    // A view of the heap, not a copy: the canvas reads the pixels where the game left them.
-    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+    var image = KavixPage.imageAt(rgba, w, h);
     var f = KavixPage.factor;
     if (f === 1) {
       KavixPage.context().putImageData(image, x, y);
