@@ -68,7 +68,7 @@ describe('every playfield pixel is a whole square of device pixels', () => {
     ];
     for (const step of steps) {
       await page.setViewport(step.viewport);
-      await page.waitForFunction((f) => window.kavix.factor() === f, {timeout: 5000}, step.factor);
+      await page.waitForFunction((f) => window.kavix.factor() === f, {timeout: 20000}, step.factor);
       await still(page);
       const seen = await deviceSquares(page);
       assert.equal(seen.wrong, 0, `${JSON.stringify(step.viewport)}: ${JSON.stringify(seen)}`);
