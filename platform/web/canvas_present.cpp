@@ -7,11 +7,21 @@
 #include "platform/web/web_bridge.h"
 
 namespace platform {
+namespace {
+
+// 0x00RRGGBB as the canvas' R, G, B, A bytes, read as one little-endian word (wasm's only
+// byte order): one store a pixel in place of four.
+constexpr std::uint32_t CanvasPixel(tk::Color c) {
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+static_assert(CanvasPixel(0x00123456u) == 0xFF563412u, "R, G, B, A in byte order");
+
+}  // namespace
 
 void CanvasPresenter::Attach(const tk::Form& form) {
   width_ = form.ClientWidth();
   height_ = form.ClientHeight();
-  rgba_.reserve(static_cast<std::size_t>(width_) * height_ * 4);
+  rgba_.reserve(static_cast<std::size_t>(width_) * height_);
   kavix_web_open(width_, height_, form.Caption.c_str());
   char scale[16] = {};
   kavix_web_scale_setting(scale, sizeof scale);
@@ -30,19 +40,13 @@ void CanvasPresenter::Present(tk::Form& form) {
     if (r.Empty()) continue;
     // Each rectangle goes to the page on its own, rows packed: an ImageData the size of
     // the rectangle costs Chromium far less to put than a dirty part of a whole frame.
-    rgba_.resize(static_cast<std::size_t>(r.width) * r.height * 4);
-    std::uint8_t* to = rgba_.data();
+    rgba_.resize(static_cast<std::size_t>(r.width) * r.height);
+    std::uint32_t* to = rgba_.data();
     for (int y = r.top; y < r.Bottom(); ++y) {
       const tk::Color* from = &frame.At(r.left, y);
-      for (int x = 0; x < r.width; ++x, to += 4) {
-        const tk::Color c = from[x];
-        to[0] = static_cast<std::uint8_t>(c >> 16);
-        to[1] = static_cast<std::uint8_t>(c >> 8);
-        to[2] = static_cast<std::uint8_t>(c);
-        to[3] = 255;
-      }
+      for (int x = 0; x < r.width; ++x) *to++ = CanvasPixel(from[x]);
     }
-    kavix_web_present(rgba_.data(), r.left, r.top, r.width, r.height);
+    kavix_web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), r.left, r.top, r.width, r.height);
   }
 }
 

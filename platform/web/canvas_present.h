@@ -29,7 +29,7 @@ class CanvasPresenter {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> rgba_;  // one rectangle as the canvas takes it
+  std::vector<std::uint32_t> rgba_;  // one rectangle as the canvas takes it, RGBA bytes
   double device_pixel_ratio_ = 1.0;
   int factor_ = 1;
   std::optional<int> user_scale_;
