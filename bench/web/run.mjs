@@ -3,7 +3,8 @@
 // once in browsers of their own; the sound's wake-ups once quiet; the beat the page keeps
 // and what a first visit transfers. Prints tables for bench/README.md.
 //   node bench/web/run.mjs [SITE]   (SITE: the built folder, build-web/site by default)
-// KAVIX_BENCH_ENGINES (chromium,firefox,webkit), KAVIX_BENCH_RATIOS (1,2,3) and KAVIX_BENCH_ROUNDS (5) choose.
+// KAVIX_BENCH_ENGINES (chromium,firefox,webkit), KAVIX_BENCH_RATIOS (1,2,3), KAVIX_BENCH_ROUNDS (5) and
+// KAVIX_BENCH_MS (30000, each round's measured time) choose.
 import {readFileSync, readdirSync} from 'node:fs';
 import {dirname, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -17,7 +18,9 @@ const engines = (process.env.KAVIX_BENCH_ENGINES || 'chromium,firefox,webkit').s
 const ratios = (process.env.KAVIX_BENCH_RATIOS || '1,2,3').split(',').map(Number);
 const kRounds = Number(process.env.KAVIX_BENCH_ROUNDS || 5);
 const kWarmMs = 3000;
-const kMeasureMs = Number(process.env.KAVIX_BENCH_MS || 10000);
+// Rounds of 10 s swing by about 15% either way; 30 s of the game's 50 fit after its
+// start-up sound has gone quiet.
+const kMeasureMs = Number(process.env.KAVIX_BENCH_MS || 30000);
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Every process below root (root too), from the kernel's own table.
@@ -104,10 +107,20 @@ function rates(before, after, seconds) {
 // GPU's and the audio's, in % of a core.
 const cost = (r) => 100 * (r.page + r.gpu + r.audio);
 
+// Start pressed; when, to tell a round that ran past the game's 50 s.
 async function startGame(session) {
   await session.open();
   await session.clickAt(552, 480);
+  const started = Date.now();
   await session.waitFor(() => window.kavix.texts().includes('Время :  49'), 5000);
+  return started;
+}
+const kGameMs = 50000;
+
+// The frames alone: Start's sound has played and its context has gone to sleep, so the
+// game's sound, which the floor does not play, is left to the quiet-sound table below.
+async function soundAsleep(session) {
+  await session.waitFor(() => window.kavix.audio().sleeps > 0, 15000);
 }
 
 async function openFloor(session, factor) {
@@ -120,14 +133,17 @@ async function round(engine, ratio, factor, flip) {
   const floor = await openEngine(engine, {folder: here, ratio});
   const game = await openEngine(engine, {folder: site, ratio});
   try {
-    const starts = [() => openFloor(floor, factor), () => startGame(game)];
+    let started = 0;
+    const starts = [() => openFloor(floor, factor), async () => { started = await startGame(game); }];
     for (const start of flip ? starts.reverse() : starts) await start();
+    await soundAsleep(game);
     await sleep(kWarmMs);
     const t0 = Date.now();
     const before = [account(floor.pid), account(game.pid)];
     await sleep(kMeasureMs);
     const after = [account(floor.pid), account(game.pid)];
     const seconds = (Date.now() - t0) / 1000;
+    if (Date.now() - started > kGameMs) throw new Error(`${engine} at ${ratio}: the game ended inside the round`);
     const shownFactor = await game.evaluate(() => window.kavix.factor());
     if (shownFactor !== factor) throw new Error(`${engine} at ${ratio}: the game shows at factor ${shownFactor}, not ${factor}`);
     return {floor: rates(before[0], after[0], seconds), game: rates(before[1], after[1], seconds)};
@@ -193,7 +209,8 @@ async function firstVisitBytes() {
 }
 
 const pct = (v) => v.toFixed(1).padStart(6);
-console.log(`Each round: the floor and the game side by side, ${kMeasureMs / 1000} s after ${kWarmMs / 1000} s, ` +
+console.log(`Each round: the floor and the game side by side, ${kMeasureMs / 1000} s from ${kWarmMs / 1000} s after ` +
+            'the start-up sound has gone to sleep, ' +
             `page + GPU + audio processes in % of a core; median of ${kRounds} rounds, the starting order alternating.`);
 console.log('');
 console.log('| engine   | DPR | factor | floor % | game % | game/floor | rounds (game/floor)      |');
