@@ -261,7 +261,6 @@ mergeInto(LibraryManager.library, {
         return Math.max(0, Math.floor((start + (room - grains * grain.css) / 2) / grain.css)) * grain.css + 'px';
       };
       var style = canvas.style;
-      style.position = 'fixed';
       style.left = place(view.left, view.width, across);
       style.top = place(view.top, view.height, down);
       style.width = across * grain.css + 'px';
