@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {openEngine} from './engines.mjs';
-import {filesOf, kSite} from './harness.mjs';
+import {keptFolder} from './harness.mjs';
 import {differingPixels, findTargets, kQuietSpot, kStart, kStatusBarTop} from './playfield.mjs';
 import {referenceTitleFrame} from './reference.mjs';
 
@@ -217,18 +217,7 @@ export function engineSuite(engine, {games = 1} = {}) {
       await session.open();
       await session.waitFor(() => navigator.serviceWorker.controller !== null, 15000);
       await session.clickAt(kQuietSpot.x, kQuietSpot.y);
-      const expected = filesOf(kSite).filter((f) => f !== 'service_worker.js');
-      const kept = () => session.evaluate(async () => {
-        const names = (await caches.keys()).filter((n) => n.startsWith('kavix-'));
-        if (names.length !== 1) return names;
-        const cache = await caches.open(names[0]);
-        return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
-      });
-      let files = [];
-      for (let i = 0; i < 100 && files.length !== expected.length; i++) {
-        files = await kept();
-        await sleep(100);
-      }
+      const {files, expected} = await keptFolder((fn) => session.evaluate(fn), 100);
       assert.deepEqual(files, expected, 'one cache of this build, holding the whole folder');
       session.offline();
       await session.reload();

@@ -21,6 +21,24 @@ export function filesOf(folder) {
     .map((e) => join(e.parentPath ?? e.path, e.name).slice(folder.length + 1)).sort();
 }
 
+// The files the service worker's one cache of this build holds, polled until they are the
+// whole served folder (less the worker itself) or about tries x 100 ms have passed.
+// evaluate runs a function in the page: puppeteer's page.evaluate or a session's.
+export async function keptFolder(evaluate, tries) {
+  const expected = filesOf(kSite).filter((f) => f !== 'service_worker.js');
+  let files = [];
+  for (let i = 0; i < tries && files.length !== expected.length; i++) {
+    files = await evaluate(async () => {
+      const names = (await caches.keys()).filter((n) => n.startsWith('kavix-'));
+      if (names.length !== 1) return names;
+      const cache = await caches.open(names[0]);
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+    });
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  return {files, expected};
+}
+
 // Debian's Chromium: its binary, or the launcher on PATH.
 export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

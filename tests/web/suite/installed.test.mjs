@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasPixels, clickAt, filesOf, kRepo, kSite, openBrowser, openGame} from '../harness.mjs';
+import {canvasPixels, clickAt, filesOf, keptFolder, kRepo, kSite, openBrowser, openGame} from '../harness.mjs';
 import {differingPixels, kQuietSpot, kStart} from '../playfield.mjs';
 import {referenceTitleFrame} from '../reference.mjs';
 
@@ -78,18 +78,7 @@ describe('offline after a first visit', () => {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
     // The player's first press: the worker fetches what the first frame did without.
     await clickAt(page, kQuietSpot.x, kQuietSpot.y);
-    const expected = filesOf(kSite).filter((f) => f !== 'service_worker.js');
-    const kept = () => page.evaluate(async () => {
-      const names = (await caches.keys()).filter((n) => n.startsWith('kavix-'));
-      if (names.length !== 1) return names;
-      const cache = await caches.open(names[0]);
-      return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
-    });
-    let files = [];
-    for (let i = 0; i < 50 && files.length !== expected.length; i++) {
-      files = await kept();
-      await new Promise((done) => setTimeout(done, 100));
-    }
+    const {files, expected} = await keptFolder((fn) => page.evaluate(fn), 50);
     assert.deepEqual(files, expected, 'one cache of this build, holding the whole folder');
 
     session.offline();
